@@ -1,0 +1,31 @@
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+#include "app/window_set.h"
+#include "display/screen_depth.h"
+#include "platform/sdl_display.h"
+
+namespace {
+
+std::string executablePath() {
+  std::error_code error;
+  const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string("Corvuline") : path.string();
+}
+
+}  // namespace
+
+int main() {
+  const std::string title = platform::TApplication::titleFromExecutable(executablePath());
+  std::unique_ptr<platform::Display> display;
+  try {
+    display = platform::openSdlDisplay(title);
+  } catch (const platform::DisplayUnavailable& error) {
+    std::cerr << "cannot open a display: " << error.what() << '\n';
+    return 2;
+  }
+  display::setScreenBitsPerPixel(display->bitsPerPixel());
+  platform::TApplication application(title, std::move(display));
+  return app::run(application);
+}

@@ -1,0 +1,33 @@
+#include "assets/embedded_pictures.h"
+
+#include <string>
+
+#include "assets/icon_reader.h"
+#include "platform/embedded_blob.h"
+
+std::span<const platform::EmbeddedBlob> corvulineEmbeddedPictures();
+std::span<const platform::EmbeddedBlob> corvulineEmbeddedIcon();
+
+namespace assets {
+
+std::span<const std::uint8_t> pictureBlock(std::string_view window, std::string_view control) {
+  const std::string key = std::string(window) + "/" + std::string(control);
+  const platform::EmbeddedBlob* blob = platform::findBlob(corvulineEmbeddedPictures(), key);
+  return blob != nullptr ? blob->bytes() : std::span<const std::uint8_t>{};
+}
+
+display::TImage& addImage(platform::TWinControl& parent, std::string_view window,
+                          std::string_view name, const platform::Rect& bounds, bool transparent) {
+  auto& image = parent.add<display::TImage>(std::string(name));
+  image.setBounds(bounds.left, bounds.top, bounds.width, bounds.height);
+  if (auto block = pictureBlock(window, name); !block.empty()) image.loadPictureData(block);
+  image.setTransparent(transparent);
+  return image;
+}
+
+platform::IconImage mainIcon() {
+  const platform::EmbeddedBlob* blob = platform::findBlob(corvulineEmbeddedIcon(), "MAINICON");
+  return blob != nullptr ? readIcon(blob->bytes()) : platform::IconImage{};
+}
+
+}  // namespace assets

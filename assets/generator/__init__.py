@@ -1,0 +1,1 @@
+"""Drawing and file-writing helpers of the asset generator (see ../generate.py)."""

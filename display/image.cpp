@@ -1,0 +1,28 @@
+#include "display/image.h"
+
+#include "platform/exceptions.h"
+
+namespace display {
+
+void TImage::setTransparent(bool on) {
+  transparent_ = on;
+  picture_.setTransparent(on);
+  invalidate();
+}
+
+void TImage::loadPictureData(std::span<const std::uint8_t> block) {
+  try {
+    picture_.loadFromStoredForm(block);
+  } catch (const platform::Exception& e) {
+    throw platform::Exception(e.className(),
+                              "Error reading " + name() + ".Picture.Data: " + e.message());
+  }
+  picture_.setTransparent(transparent_);
+  invalidate();
+}
+
+void TImage::paint(platform::Canvas& canvas) {
+  if (TGraphic* g = picture_.graphic()) g->draw(canvas, 0, 0);
+}
+
+}  // namespace display

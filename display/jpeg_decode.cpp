@@ -1,0 +1,120 @@
+#include "display/jpeg_decode.h"
+
+#include <algorithm>
+#include <jerror.h>
+
+#include "display/jpeg_decompressor.h"
+#include "display/picture_limits.h"
+
+namespace display {
+namespace {
+
+using platform::Color;
+
+constexpr int kQuantisedColours = 236;
+
+// libjpeg's output samples of one pixel as a colour: gray for one component (or an unknown
+// layout), RGB for three, Adobe's inverted CMYK for four.
+Color colourOfSamples(const JSAMPLE* s, int components) {
+  if (components == 3) return platform::rgb(s[0], s[1], s[2]);
+  if (components == 4)
+    return platform::rgb(static_cast<std::uint8_t>(s[0] * s[3] / 255),
+                         static_cast<std::uint8_t>(s[1] * s[3] / 255),
+                         static_cast<std::uint8_t>(s[2] * s[3] / 255));
+  return platform::rgb(s[0], s[0], s[0]);
+}
+
+struct DecodeOptions {
+  bool eightBitScreen;
+};
+
+void readHeaderAndChooseOptions(j_decompress_ptr info, void* context) {
+  const auto* options = static_cast<const DecodeOptions*>(context);
+  jpeg_read_header(info, TRUE);
+  if (!fitsPictureLimits(info->image_width, info->image_height))
+    ERREXIT1(info, JERR_IMAGE_TOO_BIG, kMaxPictureSide);
+  info->scale_num = 1;
+  info->scale_denom = 1;
+  info->do_block_smoothing = TRUE;
+  if (options->eightBitScreen || info->out_color_space == JCS_GRAYSCALE) {
+    info->quantize_colors = TRUE;
+    info->desired_number_of_colors = kQuantisedColours;
+  }
+  info->dct_method = JDCT_FLOAT;
+}
+
+// Where the scanlines go: plain pointers only, since a fatal error may longjmp out of the
+// step that fills it.
+struct ScanlineTarget {
+  JSAMPROW scanline;   // one row of libjpeg output, from libjpeg's image pool
+  Color* pixels;       // the bitmap's rows, top-down
+  std::size_t width;   // pixels per row
+  bool quantised;      // the 8-bit case: samples are indices into `palette`
+  Color palette[256];  // black beyond libjpeg's colour map
+};
+
+void startDecompress(j_decompress_ptr info, void* context) {
+  auto* target = static_cast<ScanlineTarget*>(context);
+  jpeg_start_decompress(info);
+  const JDIMENSION samplesPerRow = info->output_width * info->output_components;
+  target->scanline = (*info->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(info), JPOOL_IMAGE,
+                                                samplesPerRow, 1)[0];
+}
+
+void convertScanline(const ScanlineTarget& target, int components, Color* out) {
+  const JSAMPLE* s = target.scanline;
+  if (target.quantised) {
+    for (std::size_t x = 0; x < target.width; ++x) out[x] = target.palette[s[x]];
+  } else {
+    for (std::size_t x = 0; x < target.width; ++x, s += components)
+      out[x] = colourOfSamples(s, components);
+  }
+}
+
+void readScanlines(j_decompress_ptr info, void* context) {
+  const auto* target = static_cast<const ScanlineTarget*>(context);
+  while (info->output_scanline < info->output_height) {
+    const JDIMENSION y = info->output_scanline;
+    JSAMPROW row = target->scanline;
+    if (jpeg_read_scanlines(info, &row, 1) != 1) return;  // only a suspending source stops here
+    convertScanline(*target, info->output_components, target->pixels + y * target->width);
+  }
+}
+
+void finishDecompress(j_decompress_ptr info, void*) { jpeg_finish_decompress(info); }
+
+std::vector<Color> paletteOfColourMap(const jpeg_decompress_struct& info) {
+  std::vector<Color> palette;
+  JSAMPLE samples[4] = {};
+  const int components = std::min(info.out_color_components, 4);
+  for (int i = 0; i < info.actual_number_of_colors && i < 256; ++i) {
+    for (int c = 0; c < components; ++c) samples[c] = info.colormap[c][i];
+    palette.push_back(colourOfSamples(samples, components));
+  }
+  return palette;
+}
+
+}  // namespace
+
+void decodeJpeg(std::span<const std::uint8_t> file, bool eightBitScreen, TBitmap& bitmap) {
+  JpegDecompressor jpeg(file);
+  jpeg_decompress_struct& info = jpeg.info();
+  DecodeOptions options{eightBitScreen};
+  jpeg.run(&readHeaderAndChooseOptions, &options);
+  const bool eightBit = info.quantize_colors;
+  bitmap.setBitsPerPixel(eightBit ? 8 : 24);
+
+  ScanlineTarget target{};
+  jpeg.run(&startDecompress, &target);
+  bitmap.setSize(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+  if (eightBit) bitmap.setPalette(paletteOfColourMap(info));
+  target.pixels = bitmap.row(0);
+  target.width = info.output_width;
+  target.quantised = eightBit;
+  std::copy(bitmap.palette().begin(), bitmap.palette().end(), target.palette);
+
+  jpeg.run(&readScanlines, &target);
+  jpeg.run(&finishDecompress);
+}
+
+}  // namespace display

@@ -1,0 +1,36 @@
+#include "display/jpeg_image.h"
+
+#include "display/jpeg_decode.h"
+#include "display/screen_depth.h"
+
+namespace display {
+namespace {
+
+std::size_t decodesStarted = 0;
+
+}  // namespace
+
+std::size_t jpegDecodeCount() { return decodesStarted; }
+
+TJPEGImage::TJPEGImage() : eightBit_(screenBitsPerPixel() <= 8) {}
+
+void TJPEGImage::loadFromPayload(std::span<const std::uint8_t> bytes) {
+  std::vector<std::uint8_t> payload(bytes.begin(), bytes.end());
+  const JpegHeaderFacts header = payload.empty() ? JpegHeaderFacts{} : readJpegHeader(payload);
+  payload_ = std::move(payload);
+  header_ = header;
+  decoded_.reset();
+}
+
+void TJPEGImage::draw(platform::Canvas& canvas, int x, int y) {
+  if (!decoded_) decode();
+  decoded_->drawOpaque(canvas, x, y);
+}
+
+void TJPEGImage::decode() {
+  decoded_ = std::make_unique<TBitmap>();
+  ++decodesStarted;
+  decodeJpeg(payload_, eightBit_, *decoded_);
+}
+
+}  // namespace display

@@ -1,0 +1,62 @@
+#include "display/picture.h"
+
+#include <string_view>
+
+#include "display/bitmap.h"
+#include "display/byte_reader.h"
+#include "display/jpeg_image.h"
+#include "display/placeholder_graphic.h"
+
+namespace display {
+namespace {
+
+using Payload = std::span<const std::uint8_t>;
+
+template <typename Kind>
+std::unique_ptr<TGraphic> loadKind(Payload payload) {
+  auto picture = std::make_unique<Kind>();
+  picture->loadFromPayload(payload);
+  return picture;
+}
+
+struct PictureKind {
+  std::string_view tag;
+  std::unique_ptr<TGraphic> (*load)(Payload payload);
+};
+
+constexpr PictureKind kKnownKinds[] = {
+    {"TBitmap", &loadKind<TBitmap>},
+    {"TJPEGImage", &loadKind<TJPEGImage>},
+    {"TIcon", &loadKind<TPlaceholderGraphic>},
+    {"TMetafile", &loadKind<TPlaceholderGraphic>},
+};
+
+const PictureKind* findKind(std::string_view tag) {
+  for (const PictureKind& kind : kKnownKinds)
+    if (kind.tag == tag) return &kind;
+  return nullptr;
+}
+
+std::string_view asText(Payload bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+}  // namespace
+
+void TPicture::loadFromStoredForm(std::span<const std::uint8_t> block) {
+  ByteReader reader(block);
+  const std::uint8_t tagLength = reader.u8();
+  const PictureKind* kind = findKind(asText(reader.take(tagLength)));
+  if (!kind) {
+    graphic_.reset();
+    return;
+  }
+  const std::uint32_t payloadLength = reader.u32();
+  graphic_ = kind->load(reader.take(payloadLength));
+}
+
+void TPicture::setTransparent(bool transparent) {
+  if (graphic_) graphic_->setTransparent(transparent);
+}
+
+}  // namespace display

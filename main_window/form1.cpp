@@ -1,0 +1,84 @@
+#include "main_window/form1.h"
+
+#include <string>
+
+#include "Unit2/unit2.h"
+#include "Unit3/unit3.h"
+#include "app/settings.h"
+#include "assets/embedded_pictures.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr platform::Rect kDiagramArea{176, 8, 449, 449};
+
+std::string numbered(const char* kind, int n) { return kind + std::to_string(n); }
+
+template <class T>
+T& place(T& control, const platform::Rect& r) {
+  control.setBounds(r.left, r.top, r.width, r.height);
+  return control;
+}
+
+}  // namespace
+
+TForm1::TForm1(platform::TApplication& application) : TForm(application, "Form1") {}
+
+void TForm1::build() {
+  setDesignedBounds(185, 135, 633, 466);
+  setCaption("   Corvuline by Halvorsk ..::" + std::string(settings::ForumAddress) + "::..");
+
+  Label2 = &add<platform::TLabel>("Label2");
+  Label2->setBounds(16, 408, 0, 0);
+  Label2->setFont({.color = platform::clActiveCaption});
+  Label2->setTransparent(true);
+  Label2->setCaption("Brenmoor");
+
+  buildDiagramFrames();
+  buildCover();
+
+  Button1 = &place(add<platform::TButton>("Button1"), {8, 432, 75, 25});
+  Button1->setCaption("BB5 TP");
+  Button1->OnClick = [](platform::TControl* sender) { Form1->Button1Click(sender); };
+
+  TopicPage2 = &buildTopicPage("TopicPage2", 2);
+  TopicPage3 = &buildTopicPage("TopicPage3", 3);
+  TopicPage1 = &buildTopicPage("TopicPage1", 1);
+
+  Button2 = &place(add<platform::TButton>("Button2"), {96, 432, 75, 25});
+  Button2->setCaption("ABOUT");
+  Button2->OnClick = [](platform::TControl* sender) { Form1->Button2Click(sender); };
+}
+
+void TForm1::buildDiagramFrames() {
+  for (int n = 1; n <= kTopicCount; ++n) {
+    auto& frame = place(add<platform::TPanel>(numbered("Panel", n)), kDiagramArea);
+    frame.setCaption("Panel1");
+    panels_[n - 1] = &frame;
+    images_[n - 1] = &assets::addImage(frame, "Form1", numbered("Image", n), {0, 0, 449, 449});
+  }
+}
+
+void TForm1::buildCover() {
+  Cover1 = &place(add<platform::TPanel>("Cover1"), kDiagramArea);
+  Image62 = &assets::addImage(*Cover1, "Form1", "Image62", {0, 0, 449, 449});
+  Label1 = &Cover1->add<platform::TLabel>("Label1");
+  Label1->setBounds(96, 400, 0, 0);
+  Label1->setFont({.height = -19, .color = platform::clMenu});
+  Label1->setTransparent(true);
+  Label1->setCaption(std::string(settings::ForumAddress));
+  Image63 = &assets::addImage(*Cover1, "Form1", "Image63", {112, 168, 233, 57}, true);
+  Image64 = &assets::addImage(*Cover1, "Form1", "Image64", {80, 232, 305, 49}, true);
+  Image65 = &assets::addImage(*Cover1, "Form1", "Image65", {88, 352, 281, 49}, true);
+}
+
+platform::TPanel& TForm1::TopicPage(int page) const {
+  return page == 1 ? *TopicPage1 : page == 2 ? *TopicPage2 : *TopicPage3;
+}
+
+// "BB5 TP": the test-point window, modally.
+void TForm1::Button1Click(platform::TControl*) { Form3->ShowModal(); }
+
+// "ABOUT": the About window, modally.
+void TForm1::Button2Click(platform::TControl*) { Form2->ShowModal(); }

@@ -1,0 +1,194 @@
+#include "platform/application.h"
+
+#include <cctype>
+#include <iostream>
+#include <stdexcept>
+
+namespace platform {
+
+TApplication::TApplication(std::string title, std::unique_ptr<Display> display)
+    : title_(std::move(title)), display_(std::move(display)) {
+  messageBox = [this](const std::string& caption, const std::string& text) {
+    std::cerr << caption << ": " << text << '\n';
+    if (display_) display_->showErrorBox(caption, text);
+  };
+}
+
+TApplication::~TApplication() {
+  // The last created window goes first.
+  while (!forms_.empty()) {
+    if (display_ && forms_.back()->windowId() != 0)
+      display_->destroyWindow(forms_.back()->windowId());
+    forms_.pop_back();
+  }
+}
+
+std::string TApplication::titleFromExecutable(std::string_view path) {
+  const auto slash = path.find_last_of("/\\");
+  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  name = name.substr(0, name.find('.'));
+  std::string title(name);
+  for (std::size_t i = 1; i < title.size(); ++i)
+    title[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[i])));
+  return title;
+}
+
+void TApplication::buildForm(TForm& form) {
+  form.build();
+  form.scaleAtLoad(screenPixelsPerInch());
+  if (mainForm_ == nullptr) mainForm_ = &form;
+  if (display_) {
+    const Rect r{form.left(), form.top(), form.clientWidth(), form.clientHeight()};
+    form.setWindowId(display_->createWindow(form.caption(), r, true));
+    if (!icon_.argb.empty()) display_->setIcon(form.windowId(), icon_);
+  }
+}
+
+int TApplication::screenPixelsPerInch() const {
+  if (screenPpiOverride_ > 0) return screenPpiOverride_;
+  return display_ ? display_->pixelsPerInch() : 96;
+}
+
+void TApplication::Run() {
+  if (mainForm_ != nullptr) {
+    mainForm_->Show();
+    activateForm(*mainForm_);
+  }
+  while (!terminated_) handleMessage();
+  shutdown();
+}
+
+void TApplication::shutdown() {
+  for (auto& form : forms_) form->Hide();
+}
+
+void TApplication::postQuit() {
+  if (mainForm_ != nullptr) post(*mainForm_, Quit{});
+}
+
+void TApplication::post(TForm& form, Message message) {
+  queue_.emplace_back(&form, std::move(message));
+}
+
+TForm* TApplication::formOfWindow(Display::WindowId id) const {
+  if (id == 0) return mainForm_;
+  for (const auto& form : forms_)
+    if (form->windowId() == id) return form.get();
+  return nullptr;
+}
+
+void TApplication::handleMessage() {
+  const Display::Sink sink = [this](Display::WindowId id, const Message& m) {
+    if (TForm* f = formOfWindow(id)) post(*f, m);
+  };
+  while (queue_.empty()) {
+    if (display_) display_->pumpEvents(sink, false);
+    if (!queue_.empty()) break;
+    paintForms();
+    if (terminated_) return;
+    if (onIdle && onIdle()) continue;
+    if (!display_) throw std::logic_error("the message loop has nothing to wait for");
+    display_->pumpEvents(sink, true);
+  }
+  auto [form, message] = std::move(queue_.front());
+  queue_.pop_front();
+  dispatch(*form, message);
+}
+
+void TApplication::processMessages() {
+  const Display::Sink sink = [this](Display::WindowId id, const Message& m) {
+    if (TForm* f = formOfWindow(id)) post(*f, m);
+  };
+  for (;;) {
+    if (display_) display_->pumpEvents(sink, false);
+    if (queue_.empty()) break;
+    auto [form, message] = std::move(queue_.front());
+    queue_.pop_front();
+    dispatch(*form, message);
+  }
+  paintForms();
+}
+
+void TApplication::dispatch(TForm& form, const Message& message) {
+  try {
+    form.handleMessage(message);
+  } catch (const std::exception& error) {
+    handleException(error);
+  }
+}
+
+void TApplication::paintForms() {
+  for (const auto& form : forms_) {
+    if (!form->visible() || !form->needsPaint()) continue;
+    const Rect r = form->takeInvalidRect();
+    try {
+      form->paintRect(r);
+    } catch (const std::exception& error) {
+      // What was drawn before the error still reaches the screen.
+      if (display_) display_->present(form->windowId(), form->surface(), r);
+      handleException(error);
+      continue;
+    }
+    if (display_) display_->present(form->windowId(), form->surface(), r);
+  }
+}
+
+std::string TApplication::errorBoxText(const std::string& message) {
+  if (!message.empty() && message.back() > '.') return message + ".";
+  return message;
+}
+
+void TApplication::handleException(const std::exception& error) {
+  messageBox(title_, errorBoxText(error.what()));
+}
+
+int TApplication::reportStartupError(const std::exception& error) {
+  const auto* e = dynamic_cast<const Exception*>(&error);
+  const std::string className = e != nullptr ? e->className() : "Exception";
+  messageBox("Application Error", className + ": " + errorBoxText(error.what()));
+  return 1;
+}
+
+void TApplication::activateForm(TForm& form) {
+  if (activeForm_ != nullptr && activeForm_ != &form) activeForm_->deactivate();
+  activeForm_ = &form;
+  form.activate();
+  if (display_ && form.windowId() != 0) display_->activate(form.windowId());
+}
+
+void TApplication::bringModalFormToFront() {
+  for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
+    if ((*it)->isModal() && (*it)->visible()) {
+      activateForm(**it);
+      return;
+    }
+}
+
+std::vector<TForm*> TApplication::disableFormsExcept(const TForm& form) {
+  std::vector<TForm*> disabled;
+  for (const auto& f : forms_) {
+    if (f.get() == &form || !f->visible() || !f->enabled()) continue;
+    f->setEnabled(false);
+    disabled.push_back(f.get());
+  }
+  if (display_ && mainForm_ != nullptr && &form != mainForm_)
+    display_->setModalFor(form.windowId(), mainForm_->windowId());
+  return disabled;
+}
+
+void TApplication::formShown(TForm& form) {
+  if (!display_ || form.windowId() == 0) return;
+  display_->setPosition(form.windowId(), form.screenPosition());
+  display_->show(form.windowId());
+}
+
+void TApplication::formHidden(TForm& form) {
+  if (activeForm_ == &form) activeForm_ = nullptr;
+  if (display_ && form.windowId() != 0) display_->hide(form.windowId());
+}
+
+void TApplication::formCaptionChanged(TForm& form) {
+  if (display_ && form.windowId() != 0) display_->setCaption(form.windowId(), form.caption());
+}
+
+}  // namespace platform

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/exceptions.h"
+#include "platform/form.h"
+
+namespace platform {
+
+// The application object: owns the windows, runs the message loop, reports errors.
+class TApplication {
+ public:
+  // `display` may be null: the forms then run without windows on screen (unit tests).
+  TApplication(std::string title, std::unique_ptr<Display> display);
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  // The title from the executable's file name: the part before the first ".", its first
+  // character kept, the rest in lower case.
+  static std::string titleFromExecutable(std::string_view path);
+
+  const std::string& title() const { return title_; }
+  void setIcon(IconImage icon) { icon_ = std::move(icon); }
+  Display* display() const { return display_.get(); }
+
+  void Initialize() {}
+
+  // Creates a form, assigns `global` before the form builds its controls, and keeps it hidden.
+  // The first form created becomes the main form.
+  template <class T>
+  void CreateForm(T*& global) {
+    auto form = std::make_unique<T>(*this);
+    global = form.get();
+    forms_.push_back(std::move(form));
+    buildForm(*global);
+  }
+
+  TForm* mainForm() const { return mainForm_; }
+  const std::vector<std::unique_ptr<TForm>>& forms() const { return forms_; }
+  TForm* activeForm() const { return activeForm_; }
+
+  // Shows the main form and handles messages until the application terminates; then hides
+  // every window.
+  void Run();
+  void Terminate() { terminated_ = true; }
+  bool terminated() const { return terminated_; }
+  void postQuit();
+
+  // Handles one message, first painting and waiting while there is none.
+  void handleMessage();
+  // Handles every waiting message and paints; returns when nothing is left to do.
+  void processMessages();
+  void post(TForm& form, Message message);
+
+  // Called when the loop is idle (after painting). Returns true when it did something, so that
+  // the loop looks for messages again instead of waiting. Tests drive the windows with it.
+  std::function<bool()> onIdle;
+
+  // Shows an error box; tests replace it to read the text.
+  std::function<void(const std::string& caption, const std::string& text)> messageBox;
+
+  // Shows `error` in a box captioned with the title; the loop goes on.
+  void handleException(const std::exception& error);
+  // Reports an error raised while the windows were built; returns the exit code.
+  int reportStartupError(const std::exception& error);
+  static std::string errorBoxText(const std::string& message);
+
+  // Screen facts used when the windows are built.
+  int screenPixelsPerInch() const;
+  void setScreenPixelsPerInch(int ppi) { screenPpiOverride_ = ppi; }
+
+  // Called by the forms.
+  void activateForm(TForm& form);
+  void bringModalFormToFront();
+  std::vector<TForm*> disableFormsExcept(const TForm& form);
+  void formShown(TForm& form);
+  void formHidden(TForm& form);
+  void formCaptionChanged(TForm& form);
+
+ private:
+  void buildForm(TForm& form);
+  void paintForms();
+  void dispatch(TForm& form, const Message& message);
+  TForm* formOfWindow(Display::WindowId id) const;
+  void shutdown();
+
+  std::string title_;
+  std::unique_ptr<Display> display_;
+  IconImage icon_;
+  std::vector<std::unique_ptr<TForm>> forms_;
+  TForm* mainForm_ = nullptr;
+  TForm* activeForm_ = nullptr;
+  bool terminated_ = false;
+  int screenPpiOverride_ = 0;
+  std::deque<std::pair<TForm*, Message>> queue_;
+};
+
+}  // namespace platform

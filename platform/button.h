@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/win_control.h"
+
+namespace platform {
+
+// A push button: clicked by a press and release over it, by Space, or by Enter without
+// Shift, Ctrl or Alt while it has the focus. While focused it wears the heavy default frame.
+class TButton : public TWinControl {
+ public:
+  explicit TButton(std::string name);
+
+  int modalResult() const { return modalResult_; }
+  bool pressed() const { return pressed_; }
+
+  void paint(Canvas& canvas) override;
+  bool wantsCapture() const override { return true; }
+  void mouseDown(const MouseDown& m) override;
+  void mouseUp(const MouseUp& m) override;
+  bool keyDown(const KeyDown& k) override;
+  void click() override;
+
+ private:
+  int modalResult_ = 0;
+  bool pressed_ = false;
+};
+
+}  // namespace platform

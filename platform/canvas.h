@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/geometry.h"
+
+namespace platform {
+
+// A 32-bit pixel surface (0x00RRGGBB per pixel), the client area of a form.
+class PixelSurface {
+ public:
+  PixelSurface() = default;
+  PixelSurface(int width, int height, Color fill = 0);
+
+  void resize(int width, int height, Color fill = 0);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Color pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+  Color* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  const Color* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  const std::vector<Color>& pixels() const { return pixels_; }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Color> pixels_;
+};
+
+// A view onto a surface with its own origin and clip rectangle. Every drawing call takes
+// coordinates relative to the origin and never touches a pixel outside the clip.
+class Canvas {
+ public:
+  explicit Canvas(PixelSurface& surface);
+
+  // A canvas for a child whose rectangle is `bounds` in this canvas's coordinates:
+  // its origin is the child's top-left corner and its clip is cut to the child.
+  Canvas child(const Rect& bounds) const;
+  // The same origin with the clip further cut to `r` (local coordinates).
+  Canvas clippedTo(const Rect& r) const;
+
+  // The clip rectangle in local coordinates.
+  Rect clipRect() const { return clip_.translated(-originX_, -originY_); }
+  bool isVisible(const Rect& local) const { return !clipRect().intersected(local).empty(); }
+
+  void fillRect(const Rect& r, Color c);
+  void setPixel(int x, int y, Color c);
+  Color pixel(int x, int y) const;
+  void hLine(int x, int y, int length, Color c) { fillRect({x, y, length, 1}, c); }
+  void vLine(int x, int y, int length, Color c) { fillRect({x, y, 1, length}, c); }
+
+  // Blends `c` over the pixel at x, y with coverage 0..255 (text glyphs).
+  void blendPixel(int x, int y, Color c, std::uint8_t coverage);
+
+  // Copies rows of 0x00RRGGBB pixels; `rows` is width × height with `stride` pixels a row.
+  void drawPixels(int x, int y, const Color* rows, int width, int height, int stride);
+
+ private:
+  Canvas(PixelSurface* surface, int originX, int originY, Rect clip);
+
+  PixelSurface* surface_;
+  int originX_ = 0;
+  int originY_ = 0;
+  Rect clip_;  // in surface coordinates
+};
+
+}  // namespace platform

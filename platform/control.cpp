@@ -1,0 +1,93 @@
+#include "platform/control.h"
+
+#include <cmath>
+
+#include "platform/form.h"
+#include "platform/win_control.h"
+
+namespace platform {
+
+TControl::TControl(std::string name) : name_(std::move(name)) {}
+
+TControl::~TControl() = default;
+
+TForm* TControl::form() const {
+  const TControl* c = this;
+  while (c->parent_ != nullptr) c = c->parent_;
+  return dynamic_cast<TForm*>(const_cast<TControl*>(c));
+}
+
+void TControl::setBounds(int left, int top, int width, int height) {
+  if (parent_ != nullptr) invalidate();
+  bounds_ = {left, top, width, height};
+  if (parent_ != nullptr) invalidate();
+}
+
+void TControl::setFont(const Font& font) {
+  font_ = font;
+  parentFont_ = false;
+  fontChanged();
+  invalidate();
+}
+
+void TControl::setCaption(std::string caption) {
+  caption_ = std::move(caption);
+  captionChanged();
+  invalidate();
+}
+
+void TControl::setVisible(bool visible) {
+  if (visible_ == visible) return;
+  visible_ = visible;
+  if (parent_ != nullptr) invalidate();
+}
+
+Point TControl::originInForm() const {
+  Point p;
+  for (const TControl* c = this; c->parent_ != nullptr; c = c->parent_) {
+    p.x += c->bounds_.left;
+    p.y += c->bounds_.top;
+  }
+  return p;
+}
+
+void TControl::invalidateRect(const Rect& local) {
+  TForm* f = form();
+  if (f == nullptr) return;
+  const Point o = originInForm();
+  f->invalidateClientRect(local.translated(o.x, o.y));
+}
+
+void TControl::click() {
+  if (OnClick) OnClick(this);
+}
+
+namespace {
+int scaled(int value, int numerator, int denominator) {
+  return static_cast<int>(std::lround(static_cast<double>(value) * numerator / denominator));
+}
+}  // namespace
+
+void TControl::scaleBy(int numerator, int denominator) {
+  const int left = scaled(bounds_.left, numerator, denominator);
+  const int top = scaled(bounds_.top, numerator, denominator);
+  const int right = scaled(bounds_.right(), numerator, denominator);
+  const int bottom = scaled(bounds_.bottom(), numerator, denominator);
+  bounds_ = {left, top, right - left, bottom - top};
+  if (!parentFont_) {
+    font_.height = scaled(font_.height, numerator, denominator);
+    fontChanged();
+  }
+}
+
+void TGraphicControl::mouseDown(const MouseDown& m) {
+  if (m.button == MouseButton::Left && m.clicks == 1) pressed_ = true;
+}
+
+void TGraphicControl::mouseUp(const MouseUp& m) {
+  if (m.button != MouseButton::Left || !pressed_) return;
+  pressed_ = false;
+  if (clientRect().contains(m.position)) click();
+}
+
+}  // namespace platform

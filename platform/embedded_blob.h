@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace platform {
+
+// A block of bytes embedded in the executable at build time (see cmake/EmbedBlobs.cmake).
+struct EmbeddedBlob {
+  const char* key;
+  const unsigned char* begin;
+  const unsigned char* end;
+
+  std::span<const std::uint8_t> bytes() const {
+    return {reinterpret_cast<const std::uint8_t*>(begin), static_cast<std::size_t>(end - begin)};
+  }
+};
+
+// The blob named `key`, or nullptr.
+inline const EmbeddedBlob* findBlob(std::span<const EmbeddedBlob> table, std::string_view key) {
+  for (const EmbeddedBlob& blob : table)
+    if (key == blob.key) return &blob;
+  return nullptr;
+}
+
+}  // namespace platform

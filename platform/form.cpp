@@ -1,0 +1,252 @@
+#include "platform/form.h"
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+#include "platform/application.h"
+#include "platform/text/text_renderer.h"
+
+namespace platform {
+
+namespace {
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+}  // namespace
+
+TForm::TForm(TApplication& application, std::string name)
+    : TWinControl(std::move(name)), application_(application), color_(clBtnFace) {
+  setVisible(false);
+}
+
+TForm::~TForm() = default;
+
+void TForm::setDesignedBounds(int left, int top, int clientWidth, int clientHeight) {
+  setBounds(left, top, clientWidth, clientHeight);
+  surface_.resize(clientWidth, clientHeight, color_);
+  invalidate();
+}
+
+void TForm::scaleAtLoad(int screenPixelsPerInch, int measuredTextHeight) {
+  if (screenPixelsPerInch != pixelsPerInch()) {
+    Font f = font();
+    f.height = static_cast<int>(
+        std::lround(static_cast<double>(f.height) * screenPixelsPerInch / pixelsPerInch()));
+    setFont(f);
+  }
+  const int measured = measuredTextHeight > 0 ? measuredTextHeight : textHeight(font());
+  if (measured != designTextHeight()) scaleBy(measured, designTextHeight());
+}
+
+void TForm::scaleBy(int numerator, int denominator) {
+  scaleChildren(numerator, denominator);
+  const auto scaled = [&](int v) {
+    return static_cast<int>(std::lround(static_cast<double>(v) * numerator / denominator));
+  };
+  setDesignedBounds(left(), top(), scaled(width()), scaled(height()));
+}
+
+void TForm::captionChanged() { application_.formCaptionChanged(*this); }
+
+void TForm::Show() {
+  if (!visible()) {
+    setVisible(true);
+    invalidate();
+    application_.formShown(*this);
+  }
+}
+
+void TForm::Hide() {
+  if (!visible()) return;
+  setVisible(false);
+  capture_ = nullptr;
+  deactivate();
+  application_.formHidden(*this);
+}
+
+void TForm::Close() {
+  if (modal_) {
+    modalResult_ = mrCancel;
+  } else if (application_.mainForm() == this) {
+    application_.postQuit();
+  } else {
+    Hide();
+  }
+}
+
+int TForm::ShowModal() {
+  const std::vector<TForm*> disabled = application_.disableFormsExcept(*this);
+  TForm* previous = application_.activeForm();
+  modal_ = true;
+  modalResult_ = mrNone;
+  Show();
+  application_.activateForm(*this);
+  while (modalResult_ == mrNone) {
+    application_.handleMessage();
+    if (application_.terminated()) modalResult_ = mrCancel;
+  }
+  // Nothing asks to keep the window open; closing it hides it.
+  Hide();
+  modal_ = false;
+  for (TForm* f : disabled) f->setEnabled(true);
+  if (previous != nullptr && previous != this && previous->visible())
+    application_.activateForm(*previous);
+  return modalResult_;
+}
+
+void TForm::setActiveControl(TWinControl* control) {
+  if (control == activeControl_) return;
+  TWinControl* old = activeControl_;
+  activeControl_ = control;
+  if (old != nullptr) old->focusChanged(false);
+  if (control != nullptr) control->focusChanged(true);
+}
+
+void TForm::activate() {
+  active_ = true;
+  if (activeControl_ != nullptr) return;
+  std::vector<TWinControl*> sequence;
+  appendTabSequence(sequence);
+  for (TWinControl* c : sequence) {
+    if (c->tabStop() && c->canFocus()) {
+      setActiveControl(c);
+      return;
+    }
+  }
+}
+
+void TForm::deactivate() { active_ = false; }
+
+void TForm::selectNext(bool forward) {
+  std::vector<TWinControl*> sequence;
+  appendTabSequence(sequence);
+  const int n = static_cast<int>(sequence.size());
+  if (n == 0) return;
+  const auto at = std::find(sequence.begin(), sequence.end(), activeControl_);
+  int index = at == sequence.end() ? (forward ? -1 : n) : static_cast<int>(at - sequence.begin());
+  for (int step = 0; step < n; ++step) {
+    index = ((forward ? index + 1 : index - 1) % n + n) % n;
+    TWinControl* c = sequence[index];
+    if (c->tabStop() && c->canFocus()) {
+      setActiveControl(c);
+      return;
+    }
+  }
+}
+
+void TForm::selectNextSibling(TWinControl* control, bool forward) {
+  if (control == nullptr || control->parent() == nullptr) return;
+  const auto& siblings = control->parent()->tabOrderList();
+  const int n = static_cast<int>(siblings.size());
+  int index = static_cast<int>(std::find(siblings.begin(), siblings.end(), control) - siblings.begin());
+  for (int step = 1; step < n; ++step) {
+    index = ((forward ? index + 1 : index - 1) % n + n) % n;
+    if (siblings[index]->canFocus()) {
+      setActiveControl(siblings[index]);
+      return;
+    }
+  }
+}
+
+void TForm::handleMessage(const Message& message) {
+  const bool takesInput = visible() && enabled();
+  std::visit(Overloaded{
+                 [&](const MouseDown& m) {
+                   if (takesInput) handleMouseDown(m);
+                   else application_.bringModalFormToFront();
+                 },
+                 [&](const MouseUp& m) {
+                   if (takesInput) handleMouseUp(m);
+                 },
+                 [&](const KeyDown& k) {
+                   if (takesInput) handleKey(k);
+                 },
+                 [&](const CloseRequest&) {
+                   if (takesInput) Close();
+                   else application_.bringModalFormToFront();
+                 },
+                 [&](const Activated&) {
+                   if (!enabled()) application_.bringModalFormToFront();
+                   else if (visible()) application_.activateForm(*this);
+                 },
+                 [&](const Exposed&) { invalidate(); },
+                 [&](const Moved& m) { setBounds(m.position.x, m.position.y, width(), height()); },
+                 [&](const Quit&) { application_.Terminate(); },
+             },
+             message);
+}
+
+namespace {
+Point localTo(const TControl& c, Point p) {
+  const Point o = c.originInForm();
+  return {p.x - o.x, p.y - o.y};
+}
+}  // namespace
+
+void TForm::handleMouseDown(const MouseDown& m) {
+  TControl* target = capture_ != nullptr ? capture_ : controlAt(m.position);
+  if (target == nullptr || target == this) return;
+  if (m.button == MouseButton::Left && target->wantsCapture()) capture_ = target;
+  MouseDown local = m;
+  local.position = localTo(*target, m.position);
+  target->mouseDown(local);
+}
+
+void TForm::handleMouseUp(const MouseUp& m) {
+  TControl* target = capture_ != nullptr ? capture_ : controlAt(m.position);
+  if (m.button == MouseButton::Left) capture_ = nullptr;
+  if (target == nullptr || target == this) return;
+  MouseUp local = m;
+  local.position = localTo(*target, m.position);
+  target->mouseUp(local);
+}
+
+void TForm::handleKey(const KeyDown& k) {
+  if (k.key == Key::F4 && k.modifiers.alt && !k.modifiers.ctrl) {
+    Close();
+    return;
+  }
+  if (activeControl_ != nullptr && activeControl_->keyDown(k)) return;
+  switch (k.key) {
+    case Key::Tab:
+      if (!k.modifiers.ctrl && !k.modifiers.alt) selectNext(!k.modifiers.shift);
+      break;
+    case Key::Down:
+    case Key::Right:
+    case Key::Up:
+    case Key::Left:
+      if (!k.modifiers.alt)
+        selectNextSibling(activeControl_, k.key == Key::Down || k.key == Key::Right);
+      break;
+    default:
+      break;  // no default or cancel button: Enter and Escape do nothing here
+  }
+}
+
+void TForm::invalidateClientRect(const Rect& r) {
+  invalid_ = invalid_.united(r.intersected(clientRect()));
+}
+
+Rect TForm::takeInvalidRect() {
+  const Rect r = invalid_;
+  invalid_ = {};
+  return r;
+}
+
+void TForm::paintRect(const Rect& r) {
+  if (r.empty()) return;
+  Canvas canvas = Canvas(surface_).clippedTo(r);
+  paintTree(canvas);
+}
+
+Rect TForm::paintInvalid() {
+  const Rect r = takeInvalidRect();
+  paintRect(r);
+  return r;
+}
+
+void TForm::paint(Canvas& canvas) { canvas.fillRect(clientRect(), color_); }
+
+}  // namespace platform

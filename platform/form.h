@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/win_control.h"
+
+namespace platform {
+
+class TApplication;
+
+enum class TFormBorderStyle { bsToolWindow };
+enum class TPosition { poDesigned };
+
+constexpr int mrNone = 0;
+constexpr int mrCancel = 2;
+
+// A top-level window. Its client area is one pixel surface; the paint pass draws the invalid
+// part of it from the face up and hands it to the display.
+class TForm : public TWinControl {
+ public:
+  TForm(TApplication& application, std::string name);
+  ~TForm() override;
+
+  TApplication& application() const { return application_; }
+
+  // Builds the controls of the window; called once, after the form's global is assigned.
+  virtual void build() {}
+
+  // Stored geometry: top-left corner on the screen and client size.
+  void setDesignedBounds(int left, int top, int clientWidth, int clientHeight);
+  int clientWidth() const { return width(); }
+  int clientHeight() const { return height(); }
+  Point screenPosition() const { return {left(), top()}; }
+
+  Color color() const { return color_; }
+  void setColor(Color c) { color_ = c; }
+  TFormBorderStyle borderStyle() const { return TFormBorderStyle::bsToolWindow; }
+  TPosition position() const { return TPosition::poDesigned; }
+
+  // Design density of the stored layout.
+  int pixelsPerInch() const { return 96; }
+  int designTextHeight() const { return 13; }
+  // Scales the layout for a screen of `screenPixelsPerInch` whose window font measures
+  // `measuredTextHeight` for "0" (0: measure it).
+  void scaleAtLoad(int screenPixelsPerInch, int measuredTextHeight = 0);
+
+  bool showing() const { return visible(); }
+  void Show();
+  void Hide();
+  void Close();
+  int ShowModal();
+  bool isModal() const { return modal_; }
+  int ModalResult() const { return modalResult_; }
+  void setModalResult(int result) { modalResult_ = result; }
+
+  TWinControl* activeControl() const { return activeControl_; }
+  void setActiveControl(TWinControl* control);
+  // Gives the focus its place when the window becomes active.
+  void activate();
+  bool active() const { return active_; }
+  void deactivate();
+
+  // Moves the focus to the next (or previous) tab stop of the tab sequence, wrapping around.
+  void selectNext(bool forward);
+  // Moves the focus among `control`'s siblings in tab order, wrapping around.
+  void selectNextSibling(TWinControl* control, bool forward);
+
+  void handleMessage(const Message& message);
+
+  // Painting.
+  void invalidateClientRect(const Rect& r);
+  bool needsPaint() const { return !invalid_.empty(); }
+  // Takes the invalid rectangle, leaving none.
+  Rect takeInvalidRect();
+  // Draws `r` of the client area onto the form's surface.
+  void paintRect(const Rect& r);
+  // Both: draws the invalid part and returns it (empty when nothing was invalid).
+  Rect paintInvalid();
+  const PixelSurface& surface() const { return surface_; }
+  void paint(Canvas& canvas) override;
+
+  // The display window of this form, once it has one.
+  std::uint32_t windowId() const { return windowId_; }
+  void setWindowId(std::uint32_t id) { windowId_ = id; }
+
+ protected:
+  void scaleBy(int numerator, int denominator) override;
+  void captionChanged() override;
+
+ private:
+  void handleMouseDown(const MouseDown& m);
+  void handleMouseUp(const MouseUp& m);
+  void handleKey(const KeyDown& k);
+
+  TApplication& application_;
+  Color color_;
+  TWinControl* activeControl_ = nullptr;
+  TControl* capture_ = nullptr;
+  bool active_ = false;
+  bool modal_ = false;
+  int modalResult_ = mrNone;
+  Rect invalid_;
+  PixelSurface surface_;
+  std::uint32_t windowId_ = 0;
+};
+
+}  // namespace platform

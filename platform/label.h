@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/control.h"
+
+namespace platform {
+
+// A line of text drawn on its parent. It sizes itself to its text; a transparent label paints
+// only its glyphs.
+class TLabel : public TControl {
+ public:
+  explicit TLabel(std::string name);
+
+  bool transparent() const { return transparent_; }
+  void setTransparent(bool on);
+  void paint(Canvas& canvas) override;
+
+ protected:
+  void fontChanged() override { adjustSize(); }
+  void captionChanged() override { adjustSize(); }
+
+ private:
+  void adjustSize();
+  bool transparent_ = false;
+  Color color_ = clBtnFace;
+};
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <variant>
+
+#include "platform/geometry.h"
+
+namespace platform {
+
+// The layer's own input messages; the display adapter turns the operating system's events
+// into these, and tests post them directly.
+
+enum class MouseButton { Left, Right, Middle };
+
+enum class Key { Tab, Enter, Space, Escape, Left, Right, Up, Down, F4, Other };
+
+struct Modifiers {
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+  bool none() const { return !shift && !ctrl && !alt; }
+};
+
+struct MouseDown {
+  MouseButton button = MouseButton::Left;
+  Point position;  // in the form's client coordinates
+  int clicks = 1;  // 2 for the second press of a double click
+};
+
+struct MouseUp {
+  MouseButton button = MouseButton::Left;
+  Point position;
+};
+
+struct KeyDown {
+  Key key = Key::Other;
+  Modifiers modifiers;
+};
+
+// The window manager asks the window to close (close box, Alt+F4 of the desktop, system menu).
+struct CloseRequest {};
+
+// The window was activated by the user or the desktop.
+struct Activated {};
+
+// The window's content was lost and must be drawn again.
+struct Exposed {};
+
+// The user moved the window; `position` is its new top-left corner on the screen.
+struct Moved {
+  Point position;
+};
+
+// The session ends (log-off, shut-down, a termination signal).
+struct Quit {};
+
+using Message = std::variant<MouseDown, MouseUp, KeyDown, CloseRequest, Activated, Exposed, Moved, Quit>;
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+#include "platform/radio_button.h"
+
+#include "platform/text/text_renderer.h"
+
+namespace platform {
+
+void TRadioButton::setChecked() {
+  if (checked_) return;
+  checked_ = true;
+  setTabStop(true);
+  invalidate();
+  for (TWinControl* sibling : parent()->windowedChildren())
+    if (auto* other = dynamic_cast<TRadioButton*>(sibling); other != nullptr && other != this)
+      other->unmark();
+  click();
+}
+
+void TRadioButton::unmark() {
+  if (!checked_) return;
+  checked_ = false;
+  setTabStop(false);
+  invalidate();
+}
+
+void TRadioButton::mouseDown(const MouseDown& m) {
+  if (m.button != MouseButton::Left) return;
+  if (!focused() && canFocus()) {
+    focusingByMouse_ = true;
+    setFocus();
+    focusingByMouse_ = false;
+  }
+  pressed_ = true;
+}
+
+void TRadioButton::mouseUp(const MouseUp& m) {
+  if (m.button != MouseButton::Left || !pressed_) return;
+  pressed_ = false;
+  if (clientRect().contains(m.position)) setChecked();
+}
+
+bool TRadioButton::keyDown(const KeyDown& k) {
+  if (k.key != Key::Space) return false;
+  setChecked();
+  return true;
+}
+
+void TRadioButton::focusChanged(bool gained) {
+  TWinControl::focusChanged(gained);
+  if (gained && !focusingByMouse_) setChecked();
+}
+
+namespace {
+
+constexpr int kCircle = 13;
+
+void drawCircle(Canvas& canvas, int top, bool checked) {
+  // A sunken ring: shadow on the upper left, highlight on the lower right, white inside.
+  const double c = (kCircle - 1) / 2.0;
+  for (int y = 0; y < kCircle; ++y) {
+    for (int x = 0; x < kCircle; ++x) {
+      const double dx = x - c, dy = y - c, d2 = dx * dx + dy * dy;
+      if (d2 > (c + 0.5) * (c + 0.5)) continue;
+      Color color = clWindow;
+      if (d2 > (c - 0.5) * (c - 0.5)) color = dx + dy < 0 ? clBtnShadow : clBtnHighlight;
+      else if (d2 > (c - 1.5) * (c - 1.5)) color = dx + dy < 0 ? clBtnDkShadow : clBtnFace;
+      if (checked && d2 <= 4.5) color = clWindowText;
+      canvas.setPixel(x, top + y, color);
+    }
+  }
+}
+
+}  // namespace
+
+void TRadioButton::paint(Canvas& canvas) {
+  canvas.fillRect(clientRect(), clBtnFace);
+  drawCircle(canvas, (height() - kCircle) / 2, checked_);
+  const TextFlags flags{.expandTabs = false, .prefix = true};
+  const Size extent = textExtent(font(), caption(), flags);
+  const int x = kCircle + 4;
+  const int y = (height() - extent.height) / 2;
+  drawText(canvas, x, y, font(), caption(), font().color, flags);
+  if (!focused()) return;
+  const Rect focus{x - 1, y, extent.width + 2, extent.height};
+  for (int i = focus.left; i < focus.right(); i += 2) {
+    canvas.setPixel(i, focus.top, clBlack);
+    canvas.setPixel(i, focus.bottom() - 1, clBlack);
+  }
+  for (int j = focus.top; j < focus.bottom(); j += 2) {
+    canvas.setPixel(focus.left, j, clBlack);
+    canvas.setPixel(focus.right() - 1, j, clBlack);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/win_control.h"
+
+namespace platform {
+
+// A radio button: marking it unmarks the other radio buttons of the same parent. Only a
+// marked radio button is a tab stop. The click event runs when it turns from unmarked to marked.
+class TRadioButton : public TWinControl {
+ public:
+  using TWinControl::TWinControl;
+
+  bool checked() const { return checked_; }
+  // Marks this radio button; does nothing when it is marked already.
+  void setChecked();
+
+  void paint(Canvas& canvas) override;
+  bool wantsCapture() const override { return true; }
+  void mouseDown(const MouseDown& m) override;
+  void mouseUp(const MouseUp& m) override;
+  bool keyDown(const KeyDown& k) override;
+  // Gaining the focus from the keyboard marks the radio button, as the platform's radio
+  // buttons do; a mouse press that moves the focus marks nothing until its release.
+  void focusChanged(bool gained) override;
+
+ private:
+  void unmark();
+  bool checked_ = false;
+  bool pressed_ = false;
+  bool focusingByMouse_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,211 @@
+// The adapter between the layer and SDL: the only file that speaks SDL.
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include "platform/sdl_display.h"
+
+namespace platform {
+
+namespace {
+
+class SdlDisplay : public Display {
+ public:
+  ~SdlDisplay() override { SDL_Quit(); }
+
+  WindowId createWindow(const std::string& caption, const Rect& r, bool toolWindow) override;
+  void destroyWindow(WindowId id) override;
+  void setCaption(WindowId id, const std::string& caption) override;
+  void setIcon(WindowId id, const IconImage& icon) override;
+  void setPosition(WindowId id, Point position) override;
+  void show(WindowId id) override;
+  void hide(WindowId id) override;
+  void activate(WindowId id) override;
+  void setModalFor(WindowId modal, WindowId parent) override;
+  void present(WindowId id, const PixelSurface& surface, const Rect& dirty) override;
+  void pumpEvents(const Sink& sink, bool wait) override;
+  void showErrorBox(const std::string& caption, const std::string& text) override;
+  int pixelsPerInch() const override;
+  int bitsPerPixel() const override;
+};
+
+}  // namespace
+
+std::unique_ptr<Display> openSdlDisplay(const std::string& applicationTitle) {
+  // Software window surfaces: no OpenGL context, which is slow to start and replaces the window.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_APP_NAME, applicationTitle.c_str());
+  SDL_SetHint("SDL_VIDEO_X11_XRANDR", "0");  // so that the display's density can be read
+  setenv("SDL_VIDEO_X11_WMCLASS", applicationTitle.c_str(), 0);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    const std::string reason = SDL_GetError();
+    SDL_Quit();
+    throw DisplayUnavailable(reason);
+  }
+  return std::make_unique<SdlDisplay>();
+}
+
+namespace {
+
+SDL_Window* windowOf(Display::WindowId id) { return SDL_GetWindowFromID(id); }
+
+Key keyOf(SDL_Keycode sym) {
+  switch (sym) {
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_F4: return Key::F4;
+    default: return Key::Other;
+  }
+}
+
+std::optional<MouseButton> buttonOf(Uint8 b) {
+  switch (b) {
+    case SDL_BUTTON_LEFT: return MouseButton::Left;
+    case SDL_BUTTON_RIGHT: return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
+    default: return std::nullopt;
+  }
+}
+
+void translateWindowEvent(const SDL_WindowEvent& w, const Display::Sink& sink) {
+  switch (w.event) {
+    case SDL_WINDOWEVENT_CLOSE: sink(w.windowID, CloseRequest{}); break;
+    case SDL_WINDOWEVENT_EXPOSED: sink(w.windowID, Exposed{}); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: sink(w.windowID, Activated{}); break;
+    case SDL_WINDOWEVENT_MOVED: sink(w.windowID, Moved{{w.data1, w.data2}}); break;
+    default: break;
+  }
+}
+
+void translate(const SDL_Event& e, const Display::Sink& sink) {
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (auto b = buttonOf(e.button.button))
+        sink(e.button.windowID, MouseDown{*b, {e.button.x, e.button.y}, e.button.clicks});
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (auto b = buttonOf(e.button.button))
+        sink(e.button.windowID, MouseUp{*b, {e.button.x, e.button.y}});
+      break;
+    case SDL_KEYDOWN: {
+      const Uint16 mod = e.key.keysym.mod;
+      const Modifiers m{(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0};
+      sink(e.key.windowID, KeyDown{keyOf(e.key.keysym.sym), m});
+      break;
+    }
+    case SDL_WINDOWEVENT: translateWindowEvent(e.window, sink); break;
+    case SDL_QUIT: sink(0, Quit{}); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+Display::WindowId SdlDisplay::createWindow(const std::string& caption, const Rect& r, bool toolWindow) {
+  Uint32 flags = SDL_WINDOW_HIDDEN;
+  if (toolWindow) flags |= SDL_WINDOW_UTILITY;
+  SDL_Window* w = SDL_CreateWindow(caption.c_str(), r.left, r.top, r.width, r.height, flags);
+  if (w == nullptr) throw DisplayUnavailable(SDL_GetError());
+  return SDL_GetWindowID(w);
+}
+
+void SdlDisplay::destroyWindow(WindowId id) {
+  if (SDL_Window* w = windowOf(id)) SDL_DestroyWindow(w);
+}
+
+void SdlDisplay::setCaption(WindowId id, const std::string& caption) {
+  if (SDL_Window* w = windowOf(id)) SDL_SetWindowTitle(w, caption.c_str());
+}
+
+void SdlDisplay::setIcon(WindowId id, const IconImage& icon) {
+  SDL_Window* w = windowOf(id);
+  if (w == nullptr || icon.argb.empty()) return;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint32_t*>(icon.argb.data()), icon.width, icon.height, 32, icon.width * 4,
+      SDL_PIXELFORMAT_ARGB8888);
+  if (s == nullptr) return;
+  SDL_SetWindowIcon(w, s);
+  SDL_FreeSurface(s);
+}
+
+void SdlDisplay::setPosition(WindowId id, Point p) {
+  if (SDL_Window* w = windowOf(id)) SDL_SetWindowPosition(w, p.x, p.y);
+}
+
+void SdlDisplay::show(WindowId id) {
+  if (SDL_Window* w = windowOf(id)) SDL_ShowWindow(w);
+}
+
+void SdlDisplay::hide(WindowId id) {
+  if (SDL_Window* w = windowOf(id)) SDL_HideWindow(w);
+}
+
+void SdlDisplay::activate(WindowId id) {
+  if (SDL_Window* w = windowOf(id)) {
+    SDL_RaiseWindow(w);
+    SDL_SetWindowInputFocus(w);
+  }
+}
+
+void SdlDisplay::setModalFor(WindowId modal, WindowId parent) {
+  SDL_Window* m = windowOf(modal);
+  SDL_Window* p = windowOf(parent);
+  if (m != nullptr && p != nullptr) SDL_SetWindowModalFor(m, p);
+}
+
+void SdlDisplay::present(WindowId id, const PixelSurface& surface, const Rect& dirty) {
+  SDL_Window* w = windowOf(id);
+  if (w == nullptr) return;
+  SDL_Surface* target = SDL_GetWindowSurface(w);
+  if (target == nullptr) return;
+  const Rect r =
+      dirty.intersected({0, 0, std::min(surface.width(), target->w), std::min(surface.height(), target->h)});
+  if (r.empty()) return;
+  auto* dst = static_cast<Uint8*>(target->pixels) + r.top * target->pitch +
+              r.left * target->format->BytesPerPixel;
+  const auto* src = reinterpret_cast<const Uint8*>(surface.row(r.top) + r.left);
+  SDL_ConvertPixels(r.width, r.height, SDL_PIXELFORMAT_RGB888, src,
+                    surface.width() * static_cast<int>(sizeof(Color)), target->format->format, dst,
+                    target->pitch);
+  const SDL_Rect rect{r.left, r.top, r.width, r.height};
+  SDL_UpdateWindowSurfaceRects(w, &rect, 1);
+}
+
+void SdlDisplay::pumpEvents(const Sink& sink, bool wait) {
+  SDL_Event e;
+  if (wait) {
+    if (SDL_WaitEvent(&e) == 0) return;
+    translate(e, sink);
+  }
+  while (SDL_PollEvent(&e) != 0) translate(e, sink);
+}
+
+void SdlDisplay::showErrorBox(const std::string& caption, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr);
+}
+
+int SdlDisplay::pixelsPerInch() const {
+  float vdpi = 0;
+  if (SDL_GetDisplayDPI(0, nullptr, nullptr, &vdpi) != 0 || vdpi <= 0) return 96;
+  return static_cast<int>(std::lround(vdpi));
+}
+
+int SdlDisplay::bitsPerPixel() const {
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return 32;
+  return static_cast<int>(SDL_BITSPERPIXEL(mode.format));
+}
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+#include "platform/text/face_store.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/exceptions.h"
+#include "platform/text/embedded_fonts.h"
+
+namespace platform {
+namespace {
+
+// The window font's character height, used for a font height of 0.
+constexpr int kDefaultCharacterHeight = 11;
+// Bounds a scaled size so that a wild height cannot ask for glyphs of gigabytes.
+constexpr int kMaxPixelSize = 1000;
+
+std::span<const std::uint8_t> embeddedFont(std::string_view key) {
+  const EmbeddedBlob* blob = findBlob(corvulineEmbeddedFonts(), key);
+  if (blob == nullptr)
+    throw Exception("EFontError", "The font " + std::string(key) + " is missing");
+  return blob->bytes();
+}
+
+// The character height of a font height of 0 or less, bounded to 1..kMaxPixelSize.
+int characterHeightOf(int fontHeight) {
+  if (fontHeight == 0) return kDefaultCharacterHeight;
+  return static_cast<int>(std::min(-static_cast<long long>(fontHeight), 0LL + kMaxPixelSize));
+}
+
+}  // namespace
+
+FaceStore& FaceStore::instance() {
+  static FaceStore store;
+  return store;
+}
+
+FaceStore::FaceStore() : scalableFile_(embeddedFont(kScalableSansFont)) {
+  const std::span<const std::uint8_t> bitmapFile = embeddedFont(kBitmapSansSerifFont);
+  fixedFaces_.push_back(FontFace::openFixedSize(library_.get(), bitmapFile, 0));
+  for (long index = 1; index < fixedFaces_.front()->facesInFile(); ++index)
+    fixedFaces_.push_back(FontFace::openFixedSize(library_.get(), bitmapFile, index));
+}
+
+FontFace& FaceStore::faceFor(const Font& font) {
+  FontFace*& face = facesByHeight_[font.height];
+  if (face == nullptr) {
+    face = fixedFaceFor(font.height);
+    if (face == nullptr) face = &scaledFace(scaledPixelSizeFor(font.height));
+  }
+  return *face;
+}
+
+// A negative height matches a strike's character height, a positive one its cell height.
+FontFace* FaceStore::fixedFaceFor(int fontHeight) const {
+  for (const auto& face : fixedFaces_) {
+    const bool matches = fontHeight > 0
+                             ? face->height() == fontHeight
+                             : face->metrics().characterHeight == characterHeightOf(fontHeight);
+    if (matches) return face.get();
+  }
+  return nullptr;
+}
+
+// A cell height becomes the largest em size whose ascent and descent fit in the cell, searched
+// down from the estimate that the proportions at an em of the cell's height give.
+int FaceStore::scaledPixelSizeFor(int fontHeight) {
+  if (fontHeight <= 0) return characterHeightOf(fontHeight);
+  const int cell = std::min(fontHeight, kMaxPixelSize);
+  const double emPerCell = static_cast<double>(cell) / scaledFace(cell).height();
+  int size = std::max(1, static_cast<int>(std::lround(cell * emPerCell)));
+  while (size > 1 && scaledFace(size).height() > cell) --size;
+  return size;
+}
+
+FontFace& FaceStore::scaledFace(int pixelSize) {
+  std::unique_ptr<FontFace>& face = scaledFaces_[pixelSize];
+  if (!face) face = FontFace::openScaled(library_.get(), scalableFile_, pixelSize);
+  return *face;
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/text/font.h"
+#include "platform/text/font_face.h"
+#include "platform/text/freetype_library.h"
+
+namespace platform {
+
+// The faces that draw text, opened from the embedded font files on first use and kept until the
+// process ends. A height that one of the bitmap "MS Sans Serif" strikes has exactly is drawn with
+// that strike; every other height with the scalable sans serif. Only that one family is embedded,
+// so a font of any other name is drawn with the same faces.
+class FaceStore {
+ public:
+  static FaceStore& instance();
+
+  FontFace& faceFor(const Font& font);
+
+ private:
+  FaceStore();
+  FontFace* fixedFaceFor(int fontHeight) const;
+  int scaledPixelSizeFor(int fontHeight);
+  FontFace& scaledFace(int pixelSize);
+
+  FreeTypeLibrary library_;  // first member: it is destroyed after every face
+  std::span<const std::uint8_t> scalableFile_;
+  std::vector<std::unique_ptr<FontFace>> fixedFaces_;
+  std::map<int, std::unique_ptr<FontFace>> scaledFaces_;  // by pixel size
+  std::map<int, FontFace*> facesByHeight_;                // by font height, as asked for
+};
+
+inline FontFace& faceFor(const Font& font) {
+  return FaceStore::instance().faceFor(font);
+}
+
+}  // namespace platform

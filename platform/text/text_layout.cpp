@@ -1,0 +1,34 @@
+#include "platform/text/text_layout.h"
+
+#include "platform/text/visible_text.h"
+
+namespace platform {
+namespace {
+
+// Tab stops stand every eight average character widths from the start of the line.
+int nextTabStop(const FontFace& face, int pen) {
+  const int tabWidth = 8 * face.metrics().averageCharWidth;
+  return (pen / tabWidth + 1) * tabWidth;
+}
+
+}  // namespace
+
+LineLayout layOutLine(FontFace& face, std::string_view text, TextFlags flags) {
+  LineLayout line;
+  int pen = 0;
+  for (const VisibleChar& c : visibleChars(text, flags.prefix)) {
+    PlacedGlyph placed{nullptr, pen, 0, c.underlined};
+    if (flags.expandTabs && c.code == U'\t') {
+      placed.advance = nextTabStop(face, pen) - pen;
+    } else {
+      placed.image = &face.glyph(c.code);
+      placed.advance = placed.image->advance;
+    }
+    pen += placed.advance;
+    line.glyphs.push_back(placed);
+  }
+  line.width = pen;
+  return line;
+}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/text/font_face.h"
+#include "platform/text/text_flags.h"
+
+namespace platform {
+
+// One shown character of a line: its glyph (none for an expanded tab), its pen position from the
+// start of the line and the room it takes.
+struct PlacedGlyph {
+  const GlyphImage* image = nullptr;
+  int x = 0;
+  int advance = 0;
+  bool underlined = false;
+};
+
+struct LineLayout {
+  std::vector<PlacedGlyph> glyphs;
+  int width = 0;
+};
+
+// Places the characters of UTF-8 `text` on one line in `face`. Measuring and drawing both use it,
+// so a text measures exactly as wide as it is drawn.
+LineLayout layOutLine(FontFace& face, std::string_view text, TextFlags flags);
+
+}  // namespace platform

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "platform/application.h"
+#include "tests/platform/test_form.h"
+
+using platform::TApplication;
+
+TEST(ApplicationTitle, TakesTheFileNameBeforeTheFirstDotWithTheRestInLowerCase) {
+  const struct {
+    const char* path;
+    const char* title;
+  } cases[] = {
+      {"REPAIR.EXE", "Repair"},
+      {"/opt/tools/corvuline", "Corvuline"},
+      {"C:\\Shop\\BB5.TOOL.EXE", "Bb5"},
+      {"/usr/bin/mIxEd.bin", "mixed"},
+      {"x", "x"},
+      {"/dir.with.dots/Name", "Name"},
+      {".hidden", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TApplication::titleFromExecutable(c.path), c.title) << c.path;
+}
+
+TEST(ApplicationErrors, AddAFullStopOnlyAfterACharacterSortingAfterIt) {
+  EXPECT_EQ(TApplication::errorBoxText("Stream read error"), "Stream read error.");
+  EXPECT_EQ(TApplication::errorBoxText("Already said."), "Already said.");
+  EXPECT_EQ(TApplication::errorBoxText("Really!"), "Really!");
+  EXPECT_EQ(TApplication::errorBoxText("JPEG error #53"), "JPEG error #53.");
+  EXPECT_EQ(TApplication::errorBoxText(""), "");
+}
+
+TEST(ApplicationErrors, AnErrorInAHandlerIsShownAndTheLoopGoesOn) {
+  TApplication app("Repair", nullptr);
+  std::vector<std::string> boxes;
+  app.messageBox = [&](const std::string& caption, const std::string& text) {
+    boxes.push_back(caption + "|" + text);
+  };
+  TestForm* form = nullptr;
+  app.CreateForm(form);
+  form->Show();
+  app.activateForm(*form);
+  form->onOk = [] { throw platform::EReadError("Stream read error"); };
+  app.post(*form, platform::KeyDown{platform::Key::Enter, {}});
+  app.post(*form, platform::KeyDown{platform::Key::Tab, {}});
+  app.processMessages();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "Repair|Stream read error.");
+  EXPECT_EQ(form->activeControl(), form->cancel) << "the message after the error was handled";
+}
+
+TEST(ApplicationErrors, AnErrorWhileBuildingIsReportedAsApplicationErrorWithExitCodeOne) {
+  TApplication app("Repair", nullptr);
+  std::string shown;
+  app.messageBox = [&](const std::string& caption, const std::string& text) {
+    shown = caption + "|" + text;
+  };
+  const int code = app.reportStartupError(platform::EInvalidGraphic("Bitmap image is not valid"));
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(shown, "Application Error|EInvalidGraphic: Bitmap image is not valid.");
+}
+
+TEST(ApplicationShutdown, DestroysTheWindowsLastCreatedFirst) {
+  std::vector<std::string> order;
+  struct Tracked : TestForm {
+    explicit Tracked(TApplication& app) : TestForm(app) {}
+    ~Tracked() override { log->push_back(tag); }
+    std::vector<std::string>* log = nullptr;
+    std::string tag;
+  };
+  {
+    TApplication app("Repair", nullptr);
+    Tracked *a = nullptr, *b = nullptr, *c = nullptr;
+    app.CreateForm(a);
+    app.CreateForm(b);
+    app.CreateForm(c);
+    for (auto [f, t] : {std::pair{a, "a"}, {b, "b"}, {c, "c"}}) {
+      f->log = &order;
+      f->tag = t;
+    }
+    EXPECT_EQ(app.mainForm(), a);
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"c", "b", "a"}));
+}

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "tests/platform/test_form.h"
+
+using platform::Key;
+using platform::KeyDown;
+
+// A main window whose Ok button shows a second window modally.
+class ModalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.CreateForm(main);
+    app.CreateForm(dialog);
+    main->onOk = [this] { results.push_back(dialog->ShowModal()); };
+    app.onIdle = [this] {
+      if (steps.empty()) {
+        if (dialog->isModal()) {
+          ADD_FAILURE() << "the dialog is still open";
+          dialog->Close();
+          return true;
+        }
+        return false;
+      }
+      auto step = std::move(steps.front());
+      steps.pop_front();
+      step();
+      return true;
+    };
+    main->Show();
+    app.activateForm(*main);
+  }
+  void openDialog() {
+    app.post(*main, KeyDown{Key::Enter, {}});
+    app.processMessages();
+  }
+  platform::TApplication app{"Test", nullptr};
+  TestForm* main = nullptr;
+  TestForm* dialog = nullptr;
+  std::deque<std::function<void()>> steps;
+  std::vector<int> results;
+};
+
+TEST_F(ModalTest, EveryWayOfClosingHidesTheDialogAndReturnsCancel) {
+  const std::vector<platform::Message> closers = {
+      platform::CloseRequest{}, KeyDown{Key::F4, {.alt = true}}};
+  for (const auto& closer : closers) {
+    steps.push_back([&] {
+      EXPECT_TRUE(dialog->showing());
+      EXPECT_FALSE(main->enabled());
+      app.post(*dialog, closer);
+    });
+    openDialog();
+  }
+  steps.push_back([&] { dialog->Close(); });
+  openDialog();
+  EXPECT_EQ(results, (std::vector<int>{2, 2, 2}));
+  EXPECT_FALSE(dialog->showing());
+  EXPECT_TRUE(main->enabled());
+  EXPECT_EQ(app.activeForm(), main);
+  EXPECT_EQ(main->activeControl(), main->ok) << "the focus returns to the opening button";
+}
+
+TEST_F(ModalTest, TheMainWindowTakesNoInputAndCannotCloseWhileTheDialogIsUp) {
+  steps.push_back([&] {
+    app.post(*main, KeyDown{Key::Tab, {}});
+    app.post(*main, platform::MouseDown{platform::MouseButton::Left, {20, 50}, 1});
+    app.post(*main, platform::MouseUp{platform::MouseButton::Left, {20, 50}});
+    app.post(*main, platform::CloseRequest{});
+  });
+  steps.push_back([&] {
+    EXPECT_EQ(main->cancelClicks, 0);
+    EXPECT_EQ(main->activeControl(), main->ok);
+    EXPECT_FALSE(app.terminated());
+    EXPECT_EQ(app.activeForm(), dialog) << "the dialog is brought back to the front";
+    app.post(*dialog, KeyDown{Key::Escape, {}});
+  });
+  steps.push_back([&] {
+    EXPECT_TRUE(dialog->showing()) << "Escape does nothing";
+    dialog->Close();
+  });
+  openDialog();
+  EXPECT_EQ(results, std::vector<int>{2});
+}
+
+TEST_F(ModalTest, TheDialogKeepsItsFocusAndPositionBetweenShowings) {
+  steps.push_back([&] {
+    EXPECT_EQ(dialog->activeControl(), dialog->ok);
+    app.post(*dialog, KeyDown{Key::Tab, {}});
+    app.post(*dialog, platform::Moved{{300, 310}});
+    app.post(*dialog, platform::CloseRequest{});
+  });
+  openDialog();
+  steps.push_back([&] {
+    EXPECT_EQ(dialog->activeControl(), dialog->cancel);
+    EXPECT_EQ(dialog->screenPosition(), (platform::Point{300, 310}));
+    dialog->Close();
+  });
+  openDialog();
+}
+
+TEST_F(ModalTest, ClosingTheMainWindowEndsTheLoop) {
+  app.post(*main, platform::CloseRequest{});
+  app.Run();
+  EXPECT_TRUE(app.terminated());
+  EXPECT_FALSE(main->showing());
+}
+
+TEST_F(ModalTest, TerminatingDuringAModalShowingEndsItWithCancel) {
+  steps.push_back([&] { app.post(*dialog, platform::Quit{}); });
+  openDialog();
+  EXPECT_EQ(results, std::vector<int>{2});
+  EXPECT_TRUE(app.terminated());
+}

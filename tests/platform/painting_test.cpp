@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "platform/color.h"
+#include "tests/platform/test_form.h"
+
+using namespace platform;
+
+namespace {
+
+// A picture stand-in that counts how often it is painted.
+class CountingControl : public TGraphicControl {
+ public:
+  using TGraphicControl::TGraphicControl;
+  void paint(Canvas& canvas) override {
+    ++paints;
+    canvas.fillRect(clientRect(), rgb(1, 2, 3));
+  }
+  int paints = 0;
+};
+
+class PaintingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.CreateForm(form);
+    lower = &form->first->add<CountingControl>("LowerPicture");
+    lower->setBounds(0, 0, 50, 40);
+    upper = &form->second->add<CountingControl>("UpperPicture");
+    upper->setBounds(5, 5, 10, 10);
+    form->Show();
+    form->paintInvalid();
+  }
+  TApplication app{"Test", nullptr};
+  TestForm* form = nullptr;
+  CountingControl* lower = nullptr;
+  CountingControl* upper = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PaintingTest, APanelWearsAOnePixelRaisedBevelAroundItsFace) {
+  // The top panel "Second" lies at 100, 10, 50 × 40.
+  const auto at = [&](int x, int y) { return form->surface().pixel(100 + x, 10 + y); };
+  EXPECT_EQ(at(0, 0), clBtnHighlight);
+  EXPECT_EQ(at(48, 0), clBtnHighlight);
+  EXPECT_EQ(at(49, 0), clBtnShadow) << "top-right corner";
+  EXPECT_EQ(at(0, 38), clBtnHighlight);
+  EXPECT_EQ(at(0, 39), clBtnShadow) << "bottom-left corner";
+  EXPECT_EQ(at(49, 20), clBtnShadow);
+  EXPECT_EQ(at(20, 39), clBtnShadow);
+  EXPECT_EQ(at(1, 1), clBtnFace);
+  EXPECT_EQ(at(48, 38), clBtnFace);
+  EXPECT_EQ(at(10, 10), rgb(1, 2, 3)) << "the child picture is drawn over the face";
+}
+
+TEST_F(PaintingTest, ACoveredFrameIsNotPaintedUntilItIsRaised) {
+  EXPECT_EQ(lower->paints, 0);
+  EXPECT_EQ(upper->paints, 1);
+  form->first->BringToFront();
+  EXPECT_EQ(lower->paints, 0) << "a raise draws nothing by itself";
+  EXPECT_TRUE(form->needsPaint());
+  form->paintInvalid();
+  EXPECT_EQ(lower->paints, 1);
+  EXPECT_EQ(upper->paints, 1);
+  EXPECT_EQ(form->surface().pixel(130, 40), rgb(1, 2, 3));
+}
+
+TEST_F(PaintingTest, RaisingReordersOnlyTheRaisedFrame) {
+  form->first->BringToFront();
+  form->second->BringToFront();
+  form->first->BringToFront();
+  const auto& list = form->windowedChildren();
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(list[0], form->ok);
+  EXPECT_EQ(list[1], form->cancel);
+  EXPECT_EQ(list[2], form->second);
+  EXPECT_EQ(list[3], form->first);
+  form->first->BringToFront();
+  EXPECT_EQ(form->windowedChildren().back(), form->first) << "raising the top changes nothing";
+}
+
+TEST_F(PaintingTest, OnlyTheInvalidPartIsDrawnAgain) {
+  form->paintInvalid();
+  const int before = upper->paints;
+  form->invalidateClientRect({0, 0, 20, 20});  // away from the panels
+  form->paintInvalid();
+  EXPECT_EQ(upper->paints, before);
+}
+
+TEST(Canvas, ClipsEveryDrawingToItsRectangle) {
+  PixelSurface surface(10, 10, clBlack);
+  Canvas canvas(surface);
+  Canvas child = canvas.child({2, 2, 4, 4});
+  child.fillRect({-5, -5, 50, 50}, clWhite);
+  const Color pixels[] = {rgb(9, 9, 9), rgb(9, 9, 9), rgb(9, 9, 9), rgb(9, 9, 9)};
+  child.drawPixels(3, 3, pixels, 2, 2, 2);
+  EXPECT_EQ(surface.pixel(1, 1), clBlack);
+  EXPECT_EQ(surface.pixel(2, 2), clWhite);
+  EXPECT_EQ(surface.pixel(5, 5), rgb(9, 9, 9));
+  EXPECT_EQ(surface.pixel(6, 6), clBlack);
+  EXPECT_EQ(surface.pixel(6, 5), clBlack);
+}

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "platform/label.h"
+#include "tests/platform/test_form.h"
+
+using namespace platform;
+
+namespace {
+
+class LabelledForm : public TestForm {
+ public:
+  using TestForm::TestForm;
+  void build() override {
+    TestForm::build();
+    label = &add<TLabel>("Caption");
+    label->setBounds(3, 70, 0, 0);
+    label->setFont({.height = -24});
+    label->setCaption("Hello");
+  }
+  TLabel* label = nullptr;
+};
+
+}  // namespace
+
+TEST(ScalingAtLoad, NothingChangesAtTheDesignedDensityAndTextHeight) {
+  TApplication app("Test", nullptr);
+  LabelledForm* form = nullptr;
+  app.CreateForm(form);
+  EXPECT_EQ(form->clientWidth(), 200);
+  EXPECT_EQ(form->ok->bounds(), (Rect{8, 8, 75, 25}));
+  EXPECT_EQ(form->font().height, -11);
+}
+
+TEST(ScalingAtLoad, AnotherTextHeightScalesEveryControlAndOwnFontButNoPicture) {
+  TApplication app("Test", nullptr);
+  LabelledForm* form = nullptr;
+  app.CreateForm(form);
+  const Rect labelBefore = form->label->bounds();
+  form->scaleAtLoad(96, 26);  // twice the designed 13
+  EXPECT_EQ(form->clientWidth(), 400);
+  EXPECT_EQ(form->clientHeight(), 200);
+  EXPECT_EQ(form->screenPosition(), (Point{10, 20})) << "the window is not moved";
+  EXPECT_EQ(form->ok->bounds(), (Rect{16, 16, 150, 50}));
+  EXPECT_EQ(form->first->bounds(), (Rect{200, 20, 100, 80}));
+  EXPECT_EQ(form->label->font().height, -48);
+  EXPECT_EQ(form->label->left(), 6);
+  EXPECT_GT(form->label->width(), labelBefore.width) << "the label sizes itself to its bigger text";
+  EXPECT_EQ(form->font().height, -11) << "the window font is not scaled by the text ratio";
+}
+
+TEST(ScalingAtLoad, EdgesAreScaledAndRoundedSoNeighboursStayNeighbours) {
+  TApplication app("Test", nullptr);
+  TestForm* form = nullptr;
+  app.CreateForm(form);
+  form->scaleAtLoad(96, 15);  // 15 / 13
+  // Ok: 8, 8, 75 × 25 → left round(9.23) = 9, right round(95.77) = 96.
+  EXPECT_EQ(form->ok->bounds(), (Rect{9, 9, 87, 29}));
+  // Cancel: top 40 → round(46.15) = 46, bottom 65 → round(75) = 75.
+  EXPECT_EQ(form->cancel->bounds().top, 46);
+  EXPECT_EQ(form->cancel->bounds().height, 29);
+}
+
+TEST(ScalingAtLoad, AHigherDensityEnlargesTheWindowFontFirst) {
+  TApplication app("Test", nullptr);
+  app.setScreenPixelsPerInch(192);
+  TestForm* form = nullptr;
+  app.CreateForm(form);
+  EXPECT_EQ(form->font().height, -22);
+  EXPECT_GT(form->clientWidth(), 200) << "the measured text height of the bigger font scales the layout";
+}

@@ -1,0 +1,87 @@
+#include "tests/support/window_test.h"
+
+#include <cstdlib>
+
+#include "app/window_set.h"
+#include "display/jpeg_image.h"
+#include "platform/sdl_display.h"
+
+void WindowTest::SetUp() {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  app_ = std::make_unique<platform::TApplication>("Corvuline", platform::openSdlDisplay("Corvuline"));
+  app_->messageBox = [this](const std::string& caption, const std::string& text) {
+    errorBoxes.push_back(caption + "|" + text);
+  };
+  app_->setScreenPixelsPerInch(96);
+  app_->onIdle = [this] {
+    if (next_ < script_.size()) {
+      script_[next_++]();
+      return true;
+    }
+    if (app_->activeForm() != nullptr && app_->activeForm()->isModal()) {
+      ADD_FAILURE() << "a modal window is still open when the steps have run out";
+      app_->activeForm()->Close();
+      return true;
+    }
+    return false;
+  };
+  decodesBefore_ = display::jpegDecodeCount();
+  app::createWindows(*app_);
+  Form1->Show();
+  app_->activateForm(*Form1);
+  pump();
+}
+
+void WindowTest::TearDown() { app_.reset(); }
+
+void WindowTest::send(platform::TForm& form, const platform::Message& m) {
+  app_->post(form, m);
+  pump();
+}
+
+void WindowTest::pump() { app_->processMessages(); }
+
+void WindowTest::press(platform::TForm& form, platform::Point p, int clicks, platform::MouseButton b) {
+  send(form, platform::MouseDown{b, p, clicks});
+}
+
+void WindowTest::release(platform::TForm& form, platform::Point p, platform::MouseButton b) {
+  send(form, platform::MouseUp{b, p});
+}
+
+void WindowTest::click(platform::TForm& form, platform::Point p) {
+  press(form, p);
+  release(form, p);
+}
+
+void WindowTest::click(const platform::TControl& control) { click(*control.form(), centreOf(control)); }
+
+void WindowTest::key(platform::TForm& form, platform::Key k, platform::Modifiers m) {
+  send(form, platform::KeyDown{k, m});
+}
+
+void WindowTest::whileModal(std::vector<std::function<void()>> steps) {
+  script_ = std::move(steps);
+  next_ = 0;
+}
+
+platform::Point WindowTest::centreOf(const platform::TControl& control) {
+  const platform::Point o = control.originInForm();
+  return {o.x + control.width() / 2, o.y + control.height() / 2};
+}
+
+std::size_t WindowTest::decodesSinceStart() const { return display::jpegDecodeCount() - decodesBefore_; }
+
+bool WindowTest::showsPicture(const display::TImage& image) {
+  display::TGraphic* graphic = image.Picture().graphic();
+  if (graphic == nullptr) return false;
+  platform::PixelSurface reference(image.width(), image.height(), 0);
+  platform::Canvas canvas(reference);
+  graphic->draw(canvas, 0, 0);
+  const platform::Point o = image.originInForm();
+  const platform::TForm& form = *image.form();
+  for (int y = 0; y < image.height() && o.y + y < form.clientHeight(); ++y)
+    for (int x = 0; x < image.width() && o.x + x < form.clientWidth(); ++x)
+      if (form.surface().pixel(o.x + x, o.y + y) != reference.pixel(x, y)) return false;
+  return true;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Unit2/unit2.h"
+#include "Unit3/unit3.h"
+#include "main_window/form1.h"
+#include "platform/application.h"
+
+// Runs the real windows headless (SDL's dummy video driver): input is posted as the layer's own
+// messages, and what is drawn is read back from each form's pixel surface.
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  platform::TApplication& app() { return *app_; }
+
+  // Posts input to a form and handles it; a modal window opened meanwhile runs the script.
+  void press(platform::TForm& form, platform::Point p, int clicks = 1,
+             platform::MouseButton b = platform::MouseButton::Left);
+  void release(platform::TForm& form, platform::Point p,
+               platform::MouseButton b = platform::MouseButton::Left);
+  void click(platform::TForm& form, platform::Point p);
+  void click(const platform::TControl& control);
+  void key(platform::TForm& form, platform::Key k, platform::Modifiers m = {});
+  void send(platform::TForm& form, const platform::Message& m);
+  // Handles everything posted so far and paints.
+  void pump();
+
+  // Steps to run one by one, each when the loop is idle, while a modal window is up.
+  // A modal window still open when the steps run out is closed and the test fails.
+  void whileModal(std::vector<std::function<void()>> steps);
+
+  // The centre of `control` in its form's client coordinates.
+  static platform::Point centreOf(const platform::TControl& control);
+  static platform::Color pixel(const platform::TForm& form, int x, int y) {
+    return form.surface().pixel(x, y);
+  }
+
+  // JPEG pictures decoded since the windows were created.
+  std::size_t decodesSinceStart() const;
+  // Whether the pixels of `image`'s picture, cut at the control's edges, are what its form shows.
+  static bool showsPicture(const display::TImage& image);
+
+  std::vector<std::string> errorBoxes;
+
+ private:
+  std::unique_ptr<platform::TApplication> app_;
+  std::vector<std::function<void()>> script_;
+  std::size_t next_ = 0;
+  std::size_t decodesBefore_ = 0;
+};
