@@ -19,8 +19,8 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 if command -v clang++ >/dev/null; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCORVULINE_FUZZ=ON -DCORVULINE_TESTS=OFF -DCORVULINE_BENCH=OFF
-  cmake --build build-fuzz -j"$jobs" --target corvuline_fuzzers
-  for fuzzer in build-fuzz/fuzz/fuzz_*; do
+  cmake --build build-fuzz -j"$jobs" --target corvuline_fuzz_picture_load corvuline_fuzz_jpeg_decode
+  for fuzzer in build-fuzz/fuzz/corvuline_fuzz_*; do
     [[ -x "$fuzzer" ]] || continue
     echo "Fuzzing $(basename "$fuzzer") for ${CORVULINE_FUZZ_SECONDS:-30} s"
     "$fuzzer" -max_total_time="${CORVULINE_FUZZ_SECONDS:-30}" -rss_limit_mb=2048 \

@@ -8,7 +8,9 @@ namespace {
 constexpr std::uint32_t kCoreHeaderSize = 12;
 constexpr std::uint32_t kInfoHeaderSize = 40;
 
-[[noreturn]] void rejectBitmap() { throw platform::EInvalidGraphic("Bitmap image is not valid"); }
+[[noreturn]] void rejectBitmap() {
+  throw platform::EInvalidGraphic("Bitmap image is not valid");
+}
 
 void readFileHeader(ByteReader& reader) {
   const auto type = reader.take(2);
@@ -46,7 +48,8 @@ BmpHeader readInfoHeader(ByteReader& reader, std::uint32_t headerSize) {
   if (planes != 1) rejectBitmap();
   header.topDown = height < 0;
   header.height = height < 0 ? -height : height;
-  header.colorTableEntries = colorsUsed != 0 ? colorsUsed : defaultTableEntries(header.bitsPerPixel);
+  header.colorTableEntries =
+      colorsUsed != 0 ? colorsUsed : defaultTableEntries(header.bitsPerPixel);
   return header;
 }
 

@@ -11,7 +11,9 @@ std::span<const std::uint8_t> ByteReader::take(std::uint64_t count) {
   return view;
 }
 
-std::uint8_t ByteReader::u8() { return take(1)[0]; }
+std::uint8_t ByteReader::u8() {
+  return take(1)[0];
+}
 
 std::uint16_t ByteReader::u16() {
   const auto b = take(2);

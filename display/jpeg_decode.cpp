@@ -1,7 +1,10 @@
 #include "display/jpeg_decode.h"
 
-#include <algorithm>
 #include <jerror.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "display/jpeg_decompressor.h"
 #include "display/picture_limits.h"
@@ -61,10 +64,27 @@ void startDecompress(j_decompress_ptr info, void* context) {
                                                 samplesPerRow, 1)[0];
 }
 
+// The common case, the hottest loop of decoding besides libjpeg's own: each pixel but the last
+// is read as four bytes R, G, B and the next pixel's R, which byte-swapped and shifted give
+// 0x00RRGGBB. The last pixel is read byte by byte so as not to read past the row.
+void rgbSamplesToColours(const JSAMPLE* samples, Color* out, std::size_t width) {
+  std::size_t x = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; x + 1 < width; ++x, samples += 3) {
+      std::uint32_t fourBytes;
+      std::memcpy(&fourBytes, samples, sizeof fourBytes);
+      out[x] = __builtin_bswap32(fourBytes) >> 8;
+    }
+  }
+  for (; x < width; ++x, samples += 3) out[x] = platform::rgb(samples[0], samples[1], samples[2]);
+}
+
 void convertScanline(const ScanlineTarget& target, int components, Color* out) {
   const JSAMPLE* s = target.scanline;
   if (target.quantised) {
     for (std::size_t x = 0; x < target.width; ++x) out[x] = target.palette[s[x]];
+  } else if (components == 3) {
+    rgbSamplesToColours(s, out, target.width);
   } else {
     for (std::size_t x = 0; x < target.width; ++x, s += components)
       out[x] = colourOfSamples(s, components);
@@ -81,7 +101,9 @@ void readScanlines(j_decompress_ptr info, void* context) {
   }
 }
 
-void finishDecompress(j_decompress_ptr info, void*) { jpeg_finish_decompress(info); }
+void finishDecompress(j_decompress_ptr info, void*) {
+  jpeg_finish_decompress(info);
+}
 
 std::vector<Color> paletteOfColourMap(const jpeg_decompress_struct& info) {
   std::vector<Color> palette;

@@ -22,7 +22,9 @@ JpegDecompressor::JpegDecompressor(std::span<const std::uint8_t> data) : errors_
   }
 }
 
-JpegDecompressor::~JpegDecompressor() { jpeg_destroy_decompress(&info_); }
+JpegDecompressor::~JpegDecompressor() {
+  jpeg_destroy_decompress(&info_);
+}
 
 void JpegDecompressor::run(Step step, void* context) {
   if (!attempt(step, context)) throw EJPEG(errors_.pub.msg_code);

@@ -10,7 +10,9 @@ void escapeOnFatalError(j_common_ptr info) {
 
 void ignoreMessage(j_common_ptr, int) {}
 void ignoreOutput(j_common_ptr) {}
-void formatNothing(j_common_ptr, char* buffer) { buffer[0] = '\0'; }
+void formatNothing(j_common_ptr, char* buffer) {
+  buffer[0] = '\0';
+}
 
 void resetErrors(j_common_ptr info) {
   info->err->msg_code = 0;

@@ -1,8 +1,11 @@
 #pragma once
 
-#include <csetjmp>
+// jpeglib.h uses FILE without declaring it.
+// clang-format off
 #include <cstdio>
 #include <jpeglib.h>
+// clang-format on
+#include <csetjmp>
 
 namespace display {
 

@@ -10,7 +10,9 @@ std::size_t decodesStarted = 0;
 
 }  // namespace
 
-std::size_t jpegDecodeCount() { return decodesStarted; }
+std::size_t jpegDecodeCount() {
+  return decodesStarted;
+}
 
 TJPEGImage::TJPEGImage() : eightBit_(screenBitsPerPixel() <= 8) {}
 

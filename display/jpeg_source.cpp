@@ -1,7 +1,8 @@
 #include "display/jpeg_source.h"
 
-#include <algorithm>
 #include <jerror.h>
+
+#include <algorithm>
 
 namespace display {
 namespace {

@@ -1,9 +1,12 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
+// jpeglib.h uses FILE without declaring it.
+// clang-format off
 #include <cstdio>
 #include <jpeglib.h>
+// clang-format on
+#include <cstddef>
+#include <cstdint>
 
 namespace display {
 

@@ -7,7 +7,11 @@ int bitsOfScreen = 32;
 
 }  // namespace
 
-void setScreenBitsPerPixel(int bits) { bitsOfScreen = bits; }
-int screenBitsPerPixel() { return bitsOfScreen; }
+void setScreenBitsPerPixel(int bits) {
+  bitsOfScreen = bits;
+}
+int screenBitsPerPixel() {
+  return bitsOfScreen;
+}
 
 }  // namespace display

@@ -18,8 +18,8 @@ TransparencyMask::TransparencyMask(const Color* pixels, int width, int height, C
 namespace {
 
 // Draws the runs of drawn pixels in columns [left, right) of one bitmap row.
-void drawRowRuns(platform::Canvas& canvas, int x, int y, const Color* row, int bitmapRow,
-                 int left, int right, const TransparencyMask& mask) {
+void drawRowRuns(platform::Canvas& canvas, int x, int y, const Color* row, int bitmapRow, int left,
+                 int right, const TransparencyMask& mask) {
   int column = left;
   while (column < right) {
     while (column < right && mask.seeThrough(column, bitmapRow)) ++column;
@@ -32,8 +32,8 @@ void drawRowRuns(platform::Canvas& canvas, int x, int y, const Color* row, int b
 
 }  // namespace
 
-void drawMasked(platform::Canvas& canvas, int x, int y, const Color* pixels, int width,
-                int height, const TransparencyMask& mask) {
+void drawMasked(platform::Canvas& canvas, int x, int y, const Color* pixels, int width, int height,
+                const TransparencyMask& mask) {
   // Only the rows and columns the canvas lets through are looked at.
   const Rect visible = canvas.clipRect().intersected({x, y, width, height}).translated(-x, -y);
   if (visible.empty()) return;

@@ -81,14 +81,16 @@ void TApplication::handleMessage() {
   const Display::Sink sink = [this](Display::WindowId id, const Message& m) {
     if (TForm* f = formOfWindow(id)) post(*f, m);
   };
-  while (queue_.empty()) {
-    if (display_) display_->pumpEvents(sink, false);
-    if (!queue_.empty()) break;
+  if (queue_.empty() && display_) display_->pumpEvents(sink, false);
+  if (queue_.empty()) {
+    // Idle: paint, then let the idle hook act or wait for the next event. The caller looks at
+    // its own condition again either way.
     paintForms();
     if (terminated_) return;
-    if (onIdle && onIdle()) continue;
+    if (onIdle && onIdle()) return;
     if (!display_) throw std::logic_error("the message loop has nothing to wait for");
     display_->pumpEvents(sink, true);
+    if (queue_.empty()) return;
   }
   auto [form, message] = std::move(queue_.front());
   queue_.pop_front();

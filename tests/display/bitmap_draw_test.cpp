@@ -24,14 +24,16 @@ platform::PixelSurface backdrop(int width, int height) {
   platform::PixelSurface surface(width, height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
-      surface.row(y)[x] = rgb(static_cast<std::uint8_t>(10 + x), static_cast<std::uint8_t>(20 + y), 99);
+      surface.row(y)[x] =
+          rgb(static_cast<std::uint8_t>(10 + x), static_cast<std::uint8_t>(20 + y), 99);
   return surface;
 }
 
 // What a surface should hold after `bitmap` is drawn at x, y of a canvas clipped to `clip`
 // (surface coordinates), worked out pixel by pixel.
-std::vector<Color> expectedAfterDraw(const platform::PixelSurface& before, const platform::Rect& clip,
-                                     const display::TBitmap& bitmap, int x, int y, bool transparent) {
+std::vector<Color> expectedAfterDraw(const platform::PixelSurface& before,
+                                     const platform::Rect& clip, const display::TBitmap& bitmap,
+                                     int x, int y, bool transparent) {
   std::vector<Color> result = before.pixels();
   const Color key = bitmap.pixel(0, bitmap.height() - 1);
   for (int by = 0; by < bitmap.height(); ++by)
@@ -46,9 +48,10 @@ std::vector<Color> expectedAfterDraw(const platform::PixelSurface& before, const
 
 // A two-colour banner: white ground, blue ink, a near-white pixel at 2, 1; bottom-left white.
 fixtures::BmpSpec banner() {
-  return fixtures::bmp24(4, 3, {kWhite, kInk, kInk, kWhite,     //
-                                kInk, kWhite, kNearWhite, kInk,  //
-                                kWhite, kInk, kInk, kWhite});
+  return fixtures::bmp24(4, 3,
+                         {kWhite, kInk, kInk, kWhite,      //
+                          kInk, kWhite, kNearWhite, kInk,  //
+                          kWhite, kInk, kInk, kWhite});
 }
 
 TEST(BitmapDrawTest, OpaqueCopiesEveryPixel) {
@@ -116,6 +119,7 @@ struct ClipCase {
   platform::Rect control;  // the canvas the picture is drawn into, in surface coordinates
   int x, y;
   bool transparent;
+  friend void PrintTo(const ClipCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class BitmapClipping : public testing::TestWithParam<ClipCase> {};
@@ -126,7 +130,8 @@ TEST_P(BitmapClipping, TouchesOnlyPixelsInsideTheCanvas) {
   spec.width = 7;
   spec.height = 5;
   spec.colours.clear();
-  for (int i = 0; i < 35; ++i) spec.colours.push_back(i % 3 == 0 ? kWhite : rgb(0, 0, static_cast<std::uint8_t>(i)));
+  for (int i = 0; i < 35; ++i)
+    spec.colours.push_back(i % 3 == 0 ? kWhite : rgb(0, 0, static_cast<std::uint8_t>(i)));
   display::TBitmap bitmap = bitmapOf(spec);
   bitmap.setTransparent(c.transparent);
   platform::PixelSurface surface = backdrop(12, 9);
@@ -134,7 +139,8 @@ TEST_P(BitmapClipping, TouchesOnlyPixelsInsideTheCanvas) {
   platform::Canvas whole(surface);
   platform::Canvas control = whole.child(c.control);
   bitmap.draw(control, c.x, c.y);
-  EXPECT_EQ(surface.pixels(), expectedAfterDraw(before, c.control.intersected({0, 0, 12, 9}), bitmap, c.x, c.y, c.transparent));
+  EXPECT_EQ(surface.pixels(), expectedAfterDraw(before, c.control.intersected({0, 0, 12, 9}),
+                                                bitmap, c.x, c.y, c.transparent));
 }
 
 INSTANTIATE_TEST_SUITE_P(

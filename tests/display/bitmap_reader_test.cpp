@@ -28,6 +28,7 @@ struct FormatCase {
   std::string name;
   BmpSpec spec;
   std::vector<Color> expected;  // top-down
+  friend void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.name; }
 };
 
 BmpSpec indexed(int bits, int width, int height, std::vector<Color> palette,
@@ -52,22 +53,44 @@ std::vector<FormatCase> formatCases() {
   std::vector<Color> palette256(256, kBlack);
   palette256[7] = kRed;
   palette256[255] = kWhite;
-  const std::vector<Color> sixteen = {rgb(255, 0, 132), rgb(66, 255, 0), rgb(0, 0, 0), rgb(132, 66, 255)};
+  const std::vector<Color> sixteen = {rgb(255, 0, 132), rgb(66, 255, 0), rgb(0, 0, 0),
+                                      rgb(132, 66, 255)};
   return {
       {"Rgb24OddWidthBottomUp", rgb24, six},
       {"Rgb24TopDown", with(rgb24, [](BmpSpec& s) { s.topDown = true; }), six},
       {"Rgb32", with(rgb24, [](BmpSpec& s) { s.bitsPerPixel = 32; }), six},
-      {"Rgb16FiveFiveFive", with(fixtures::bmp24(2, 2, sixteen), [](BmpSpec& s) { s.bitsPerPixel = 16; }), sixteen},
-      {"Rgb24WithSkippedTable", with(rgb24, [](BmpSpec& s) { s.palette = {kRed, kRed}; s.colorsUsed = 2; }), six},
+      {"Rgb16FiveFiveFive",
+       with(fixtures::bmp24(2, 2, sixteen), [](BmpSpec& s) { s.bitsPerPixel = 16; }), sixteen},
+      {"Rgb24WithSkippedTable",
+       with(rgb24,
+            [](BmpSpec& s) {
+              s.palette = {kRed, kRed};
+              s.colorsUsed = 2;
+            }),
+       six},
       {"Rgb24LongInfoHeader", with(rgb24, [](BmpSpec& s) { s.infoHeaderSize = 124; }), six},
       {"Indexed8", indexed(8, 3, 1, palette256, {7, 255, 0}), {kRed, kWhite, kBlack}},
       {"Indexed8ShortTableIndexBeyondIsBlack",
-       with(indexed(8, 2, 1, {kRed, kGreen}, {1, 200}), [](BmpSpec& s) { s.colorsUsed = 2; }), {kGreen, kBlack}},
-      {"Indexed4HighNibbleFirst", indexed(4, 3, 1, {kBlack, kRed, kGreen, kBlue, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite}, {1, 2, 3}), {kRed, kGreen, kBlue}},
-      {"Indexed1MostSignificantBitFirst", indexed(1, 10, 1, {kBlack, kWhite}, {1, 0, 0, 0, 0, 0, 0, 1, 1, 0}),
+       with(indexed(8, 2, 1, {kRed, kGreen}, {1, 200}), [](BmpSpec& s) { s.colorsUsed = 2; }),
+       {kGreen, kBlack}},
+      {"Indexed4HighNibbleFirst",
+       indexed(4, 3, 1,
+               {kBlack, kRed, kGreen, kBlue, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite,
+                kWhite, kWhite, kWhite, kWhite, kWhite},
+               {1, 2, 3}),
+       {kRed, kGreen, kBlue}},
+      {"Indexed1MostSignificantBitFirst",
+       indexed(1, 10, 1, {kBlack, kWhite}, {1, 0, 0, 0, 0, 0, 0, 1, 1, 0}),
        {kWhite, kBlack, kBlack, kBlack, kBlack, kBlack, kBlack, kWhite, kWhite, kBlack}},
-      {"CoreHeaderIndexed8", with(indexed(8, 2, 1, {kBlue, kRed}, {1, 0}), [](BmpSpec& s) { s.coreHeader = true; s.palette.resize(256, kBlack); }), {kRed, kBlue}},
-      {"ImageSizeCoversOnlyTheBottomRow", with(rgb24, [](BmpSpec& s) { s.imageSize = 12; }),
+      {"CoreHeaderIndexed8",
+       with(indexed(8, 2, 1, {kBlue, kRed}, {1, 0}),
+            [](BmpSpec& s) {
+              s.coreHeader = true;
+              s.palette.resize(256, kBlack);
+            }),
+       {kRed, kBlue}},
+      {"ImageSizeCoversOnlyTheBottomRow",
+       with(rgb24, [](BmpSpec& s) { s.imageSize = 12; }),
        {kBlack, kBlack, kBlack, kWhite, kBlack, rgb(1, 2, 3)}},
   };
 }
@@ -89,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Bmp, BitmapFormats, testing::ValuesIn(formatCases()),
 
 TEST(BitmapReaderTest, PayloadEndingInsideTheRowsLeavesTheMissingBytesZero) {
   // Bottom-up rows: the payload holds the bottom row and one pixel of the top row.
-  auto bmp24 = fixtures::encodeBmp(fixtures::bmp24(3, 2, {kRed, kRed, kRed, kGreen, kGreen, kGreen}));
+  auto bmp24 =
+      fixtures::encodeBmp(fixtures::bmp24(3, 2, {kRed, kRed, kRed, kGreen, kGreen, kGreen}));
   bmp24.resize(54 + 12 + 3);
   display::TBitmap direct;
   direct.loadFromPayload(bmp24);
@@ -116,11 +140,19 @@ struct RejectCase {
   std::string name;
   std::vector<std::uint8_t> payload;
   std::string errorClass;
+  friend void PrintTo(const RejectCase& c, std::ostream* out) { *out << c.name; }
 };
 
 std::vector<std::uint8_t> bytesOf(BmpSpec spec, void (*change)(BmpSpec&)) {
   change(spec);
   return fixtures::encodeBmp(spec);
+}
+
+// The bytes of a 1 × 1 file with the 32-bit field at `offset` replaced.
+std::vector<std::uint8_t> patched(std::size_t offset, std::uint32_t value) {
+  auto bytes = fixtures::encodeBmp(fixtures::bmp24(1, 1, {kRed}));
+  for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+  return bytes;
 }
 
 std::vector<RejectCase> rejectCases() {
@@ -140,10 +172,12 @@ std::vector<RejectCase> rejectCases() {
       {"SmallestHeight", bytesOf(one, [](BmpSpec& s) { s.headerHeight = INT32_MIN; }), invalid},
       {"LargestWidth", bytesOf(one, [](BmpSpec& s) { s.headerWidth = INT32_MAX; }), invalid},
       {"SideBeyondLimit", bytesOf(one, [](BmpSpec& s) { s.headerWidth = 20000; }), invalid},
-      {"AreaBeyondLimit", bytesOf(one, [](BmpSpec& s) { s.headerWidth = s.headerHeight = 8000; }), invalid},
-      {"UnknownHeaderSize", bytesOf(one, [](BmpSpec& s) { s.infoHeaderSize = 20; }), invalid},
-      {"HeaderSizeBeyondPayload", bytesOf(one, [](BmpSpec& s) { s.infoHeaderSize = 0xFFFFFFF0; }), readError},
-      {"ColoursUsedBeyondPayload", bytesOf(one, [](BmpSpec& s) { s.colorsUsed = 0xFFFFFFFF; }), readError},
+      {"AreaBeyondLimit", bytesOf(one, [](BmpSpec& s) { s.headerWidth = s.headerHeight = 8000; }),
+       invalid},
+      {"UnknownHeaderSize", patched(14, 20), invalid},
+      {"HeaderSizeBeyondPayload", patched(14, 0xFFFFFFF0), readError},
+      {"ColoursUsedBeyondPayload", bytesOf(one, [](BmpSpec& s) { s.colorsUsed = 0xFFFFFFFF; }),
+       readError},
       {"ColourTableCutShort", tableCut, readError},
   };
 }
@@ -159,7 +193,8 @@ TEST_P(BitmapRejects, RaisesWithoutTouchingTheBitmap) {
     FAIL() << "expected " << c.errorClass;
   } catch (const platform::Exception& e) {
     EXPECT_EQ(e.className(), c.errorClass);
-    EXPECT_EQ(e.message(), c.errorClass == "EReadError" ? "Stream read error" : "Bitmap image is not valid");
+    EXPECT_EQ(e.message(),
+              c.errorClass == "EReadError" ? "Stream read error" : "Bitmap image is not valid");
   }
   ASSERT_EQ(bitmap.width(), 1);
   EXPECT_EQ(bitmap.pixel(0, 0), kGreen);

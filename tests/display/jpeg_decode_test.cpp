@@ -57,18 +57,42 @@ struct ReferenceCase {
   int screenBits;
   ReferenceSettings settings;
   int bitmapBits;
+  friend void PrintTo(const ReferenceCase& c, std::ostream* out) { *out << c.name; }
 };
+
+// A progressive file cut just before its fourth scan: the first scans are whole, and the
+// coefficients of the later ones are missing.
+Bytes progressiveMissingScans() {
+  const Bytes whole = fixtures::encodeJpeg({.width = 64, .height = 48, .progressive = true});
+  return cut(whole, fixtures::scanOffsets(whole).at(3));
+}
 
 std::vector<ReferenceCase> referenceCases() {
   const Bytes progressive = fixtures::encodeJpeg({.width = 64, .height = 48, .progressive = true});
   return {
       {"Diagram", fixtures::encodeJpeg({.width = 453, .height = 453}), 32, {}, 24},
-      {"FourFourFour", fixtures::encodeJpeg({.width = 37, .height = 21, .lumaSampling = 1}), 32, {}, 24},
-      {"RestartInterval", fixtures::encodeJpeg({.width = 70, .height = 50, .restartInterval = 3}), 32, {}, 24},
+      {"FourFourFour",
+       fixtures::encodeJpeg({.width = 37, .height = 21, .lumaSampling = 1}),
+       32,
+       {},
+       24},
+      {"RestartInterval",
+       fixtures::encodeJpeg({.width = 70, .height = 50, .restartInterval = 3}),
+       32,
+       {},
+       24},
       {"Progressive", progressive, 32, {}, 24},
-      {"ProgressiveTruncated", cut(progressive, progressive.size() / 2), 32, {}, 24},
-      {"EightBitScreen", fixtures::encodeJpeg({.width = 64, .height = 48}), 8, {.quantise = true}, 8},
-      {"GrayscaleQuantisedOnAnyScreen", fixtures::encodeJpeg({.width = 40, .height = 24, .grayscale = true}), 32, {.quantise = true}, 8},
+      {"ProgressiveMissingScans", progressiveMissingScans(), 32, {}, 24},
+      {"EightBitScreen",
+       fixtures::encodeJpeg({.width = 64, .height = 48}),
+       8,
+       {.quantise = true},
+       8},
+      {"GrayscaleQuantisedOnAnyScreen",
+       fixtures::encodeJpeg({.width = 40, .height = 24, .grayscale = true}),
+       32,
+       {.quantise = true},
+       8},
   };
 }
 
@@ -100,8 +124,7 @@ TEST(JpegDecodeTest, UsesTheFloatingPointDct) {
 }
 
 TEST(JpegDecodeTest, SmoothsBlocksOfAnIncompleteProgressiveFile) {
-  const Bytes whole = fixtures::encodeJpeg({.width = 64, .height = 48, .progressive = true});
-  const Bytes file = cut(whole, whole.size() / 2);
+  const Bytes file = progressiveMissingScans();
   Drawn drawn(file);
   drawn.draw();
   EXPECT_EQ(drawn.surface.pixels(), fixtures::referenceDecode(file).pixels);
@@ -119,7 +142,8 @@ TEST_P(JpegTruncated, DrawsTheFullSizeWithLibjpegsFill) {
   const auto reference = fixtures::referenceDecode(file);
   EXPECT_EQ(drawn.surface.pixels(), reference.pixels);
   // The damage is real: the bottom row is libjpeg's fill, not the picture.
-  EXPECT_NE(rows(drawn.surface.pixels(), 453, 452, 1), rows(fixtures::referenceDecode(whole).pixels, 453, 452, 1));
+  EXPECT_NE(rows(drawn.surface.pixels(), 453, 452, 1),
+            rows(fixtures::referenceDecode(whole).pixels, 453, 452, 1));
 }
 
 // Cut at a block boundary of the data source, just after one, and inside a block.
@@ -134,7 +158,8 @@ Bytes withScanHeaderInTheMiddle(const Bytes& file) {
   std::size_t middle = data + (file.size() - 2 - data) / 2;
   if (file[middle - 1] == 0xFF) ++middle;
   Bytes damaged(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(middle));
-  damaged.insert(damaged.end(), file.begin() + static_cast<std::ptrdiff_t>(header), file.begin() + static_cast<std::ptrdiff_t>(data));
+  damaged.insert(damaged.end(), file.begin() + static_cast<std::ptrdiff_t>(header),
+                 file.begin() + static_cast<std::ptrdiff_t>(data));
   damaged.insert(damaged.end(), file.begin() + static_cast<std::ptrdiff_t>(middle), file.end());
   return damaged;
 }

@@ -1,3 +1,5 @@
+#include "display/jpeg_image.h"
+
 #include <gtest/gtest.h>
 #include <jerror.h>
 
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "display/jpeg_error.h"
-#include "display/jpeg_image.h"
 #include "platform/canvas.h"
 #include "tests/display/fixtures/jpeg_fixture.h"
 
@@ -28,6 +29,7 @@ struct HeaderCase {
   JpegSpec spec;
   bool grayscale;
   bool multipleScans;
+  friend void PrintTo(const HeaderCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class JpegHeader : public testing::TestWithParam<HeaderCase> {};
@@ -47,10 +49,11 @@ TEST_P(JpegHeader, FactsComeFromTheHeaderWithoutDecoding) {
 
 INSTANTIATE_TEST_SUITE_P(
     Jpeg, JpegHeader,
-    testing::Values(HeaderCase{"Diagram", {.width = 453, .height = 453}, false, false},
-                    HeaderCase{"Photograph", {.width = 470, .height = 637}, false, false},
-                    HeaderCase{"Grayscale", {.width = 40, .height = 24, .grayscale = true}, true, false},
-                    HeaderCase{"Progressive", {.width = 32, .height = 32, .progressive = true}, false, true}),
+    testing::Values(
+        HeaderCase{"Diagram", {.width = 453, .height = 453}, false, false},
+        HeaderCase{"Photograph", {.width = 470, .height = 637}, false, false},
+        HeaderCase{"Grayscale", {.width = 40, .height = 24, .grayscale = true}, true, false},
+        HeaderCase{"Progressive", {.width = 32, .height = 32, .progressive = true}, false, true}),
     [](const auto& info) { return info.param.name; });
 
 TEST(JpegImageTest, DecodesOnceAtTheFirstDraw) {

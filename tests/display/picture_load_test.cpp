@@ -28,13 +28,16 @@ struct LoadCase {
   int height = 0;
   std::string errorClass;  // empty: loads without error
   std::string errorMessage;
+  friend void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
 };
 
 Bytes goodBmp() {
   return fixtures::encodeBmp(fixtures::bmp24(3, 2, std::vector<platform::Color>(6, 0x123456)));
 }
 
-Bytes goodJpeg() { return fixtures::encodeJpeg({.width = 24, .height = 8}); }
+Bytes goodJpeg() {
+  return fixtures::encodeJpeg({.width = 24, .height = 8});
+}
 
 Bytes concat(Bytes a, const Bytes& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -51,10 +54,13 @@ LoadCase loads(std::string name, Bytes block, Kind kind, int width = 0, int heig
 }
 
 LoadCase fails(std::string name, Bytes block, std::string errorClass, std::string message) {
-  return {std::move(name), std::move(block), Kind::None, 0, 0, std::move(errorClass), std::move(message)};
+  return {std::move(name),       std::move(block),  Kind::None, 0, 0,
+          std::move(errorClass), std::move(message)};
 }
 
-std::string jpegError(int code) { return "JPEG error #" + std::to_string(code); }
+std::string jpegError(int code) {
+  return "JPEG error #" + std::to_string(code);
+}
 
 std::vector<LoadCase> loadCases() {
   fixtures::BmpSpec notBm = fixtures::bmp24(1, 1, {0});
@@ -68,26 +74,35 @@ std::vector<LoadCase> loadCases() {
       loads("Jpeg", storedForm("TJPEGImage", jpeg), Kind::Jpeg, 24, 8),
       loads("Icon", storedForm("TIcon", Bytes{1, 2, 3}), Kind::Placeholder),
       loads("Metafile", storedForm("TMetafile", Bytes{1, 2, 3}), Kind::Placeholder),
-      loads("BytesAfterPayloadIgnored", concat(storedForm("TBitmap", bmp), Bytes(9, 0xEE)), Kind::Bitmap, 3, 2),
+      loads("BytesAfterPayloadIgnored", concat(storedForm("TBitmap", bmp), Bytes(9, 0xEE)),
+            Kind::Bitmap, 3, 2),
       loads("EmptyTag", Bytes{0}, Kind::None),
       loads("EmptyTagRestIgnored", Bytes{0, 0xFF, 0xFF}, Kind::None),
       loads("LowerCaseTag", storedForm("tbitmap", bmp), Kind::None),
       loads("LowerCaseJpegTag", storedForm("TJpegImage", jpeg), Kind::None),
-      loads("UnknownTagWithTruncatedRest", Bytes{9, 'T', 'P', 'N', 'G', 'I', 'm', 'a', 'g', 'e', 7}, Kind::None),
+      loads("UnknownTagWithTruncatedRest", Bytes{9, 'T', 'P', 'N', 'G', 'I', 'm', 'a', 'g', 'e', 7},
+            Kind::None),
       loads("BitmapSZero", storedForm("TBitmap", none), Kind::Bitmap, 0, 0),
       loads("JpegSZero", storedForm("TJPEGImage", none), Kind::Jpeg, 0, 0),
       loads("IconSZero", storedForm("TIcon", none), Kind::Placeholder),
       loads("MetafileSZero", storedForm("TMetafile", none), Kind::Placeholder),
       fails("EmptyBlock", Bytes{}, "EReadError", readError),
       fails("BlockShorterThanTag", Bytes{7, 'T', 'B', 'i'}, "EReadError", readError),
-      fails("BlockEndsInsideS", Bytes{7, 'T', 'B', 'i', 't', 'm', 'a', 'p', 4, 0}, "EReadError", readError),
+      fails("BlockEndsInsideS", Bytes{7, 'T', 'B', 'i', 't', 'm', 'a', 'p', 4, 0}, "EReadError",
+            readError),
       fails("PayloadShorterThanS", cut(storedForm("TBitmap", bmp), 20), "EReadError", readError),
-      fails("JpegPayloadShorterThanS", cut(storedForm("TJPEGImage", jpeg), 40), "EReadError", readError),
-      fails("BitmapShorterThanHeaders", storedForm("TBitmap", cut(bmp, 30)), "EReadError", readError),
-      fails("BitmapTypeNotBM", storedForm("TBitmap", fixtures::encodeBmp(notBm)), "EInvalidGraphic", invalidBitmap),
-      fails("BitmapTwoPlanes", storedForm("TBitmap", fixtures::encodeBmp(twoPlanes)), "EInvalidGraphic", invalidBitmap),
-      fails("JpegNotAJpeg", storedForm("TJPEGImage", Bytes{'h', 'e', 'l', 'l', 'o'}), "EJPEG", jpegError(JERR_NO_SOI)),
-      fails("JpegEndsBeforeFrame", storedForm("TJPEGImage", cut(jpeg, 20)), "EJPEG", jpegError(JERR_NO_IMAGE)),
+      fails("JpegPayloadShorterThanS", cut(storedForm("TJPEGImage", jpeg), 40), "EReadError",
+            readError),
+      fails("BitmapShorterThanHeaders", storedForm("TBitmap", cut(bmp, 30)), "EReadError",
+            readError),
+      fails("BitmapTypeNotBM", storedForm("TBitmap", fixtures::encodeBmp(notBm)), "EInvalidGraphic",
+            invalidBitmap),
+      fails("BitmapTwoPlanes", storedForm("TBitmap", fixtures::encodeBmp(twoPlanes)),
+            "EInvalidGraphic", invalidBitmap),
+      fails("JpegNotAJpeg", storedForm("TJPEGImage", Bytes{'h', 'e', 'l', 'l', 'o'}), "EJPEG",
+            jpegError(JERR_NO_SOI)),
+      fails("JpegEndsBeforeFrame", storedForm("TJPEGImage", cut(jpeg, 20)), "EJPEG",
+            jpegError(JERR_NO_IMAGE)),
   };
 }
 

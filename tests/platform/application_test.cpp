@@ -11,7 +11,8 @@ TEST(ApplicationTitle, TakesTheFileNameBeforeTheFirstDotWithTheRestInLowerCase) 
     const char* title;
   } cases[] = {
       {"REPAIR.EXE", "Repair"},
-      {"/opt/tools/corvuline", "Corvuline"},
+      {"/opt/tools/corvuline", "corvuline"},
+      {"/opt/tools/CORVULINE", "Corvuline"},
       {"C:\\Shop\\BB5.TOOL.EXE", "Bb5"},
       {"/usr/bin/mIxEd.bin", "mixed"},
       {"x", "x"},

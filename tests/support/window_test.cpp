@@ -1,5 +1,6 @@
 #include "tests/support/window_test.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/window_set.h"
@@ -75,13 +76,16 @@ std::size_t WindowTest::decodesSinceStart() const { return display::jpegDecodeCo
 bool WindowTest::showsPicture(const display::TImage& image) {
   display::TGraphic* graphic = image.Picture().graphic();
   if (graphic == nullptr) return false;
-  platform::PixelSurface reference(image.width(), image.height(), 0);
+  // The part of the picture that the control shows: its natural size, cut at the control's edges.
+  const int width = std::min(image.width(), graphic->width());
+  const int height = std::min(image.height(), graphic->height());
+  platform::PixelSurface reference(width, height, 0);
   platform::Canvas canvas(reference);
   graphic->draw(canvas, 0, 0);
   const platform::Point o = image.originInForm();
   const platform::TForm& form = *image.form();
-  for (int y = 0; y < image.height() && o.y + y < form.clientHeight(); ++y)
-    for (int x = 0; x < image.width() && o.x + x < form.clientWidth(); ++x)
+  for (int y = 0; y < height && o.y + y < form.clientHeight(); ++y)
+    for (int x = 0; x < width && o.x + x < form.clientWidth(); ++x)
       if (form.surface().pixel(o.x + x, o.y + y) != reference.pixel(x, y)) return false;
   return true;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/settings.h"
 #include "display/jpeg_image.h"
 #include "tests/support/window_test.h"
 

@@ -85,7 +85,6 @@ TEST_F(TestPointWindowTest, TabVisitsTheModelsThen5200ThenExitAndArrowsWrapInThe
         EXPECT_EQ(Form3->activeControl(), &Form3->ModelButton(2)) << "Down wraps to 5500";
         EXPECT_EQ(topFrame(), Form3->Panel15) << "moving the focus raises nothing";
         app().post(*Form3, platform::KeyDown{Key::Tab, {.shift = true}});
-        app().post(*Form3, platform::KeyDown{Key::Tab, {.shift = true}});
       },
       [&] {
         EXPECT_EQ(Form3->activeControl(), Form3->Button1) << "Shift+Tab from 5500 wraps to EXIT";

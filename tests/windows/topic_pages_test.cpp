@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/window_test.h"
 
 using platform::Key;
@@ -10,16 +12,24 @@ class TopicTest : public WindowTest {
  protected:
   // Turns the pages with their arrows until `page` is on top.
   void turnTo(int page) {
-    while (topPage() < page) click(*forwardArrow());
-    while (topPage() > page) click(*backArrow());
+    for (int turns = 0; turns < 4 && topPage() < page; ++turns) click(*forwardArrow());
+    for (int turns = 0; turns < 4 && topPage() > page; ++turns) click(*backArrow());
+    ASSERT_EQ(topPage(), page);
+  }
+  // The member of the stack at `area` that stands last among the window's children.
+  static const platform::TWinControl* topOf(const platform::Rect& area) {
+    const auto& list = Form1->windowedChildren();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+      if ((*it)->bounds() == area) return *it;
+    return nullptr;
   }
   int topPage() const {
-    const auto* top = Form1->windowedChildren()[64];
+    const auto* top = topOf({8, 8, 161, 393});
     return top == Form1->TopicPage1 ? 1 : top == Form1->TopicPage2 ? 2 : 3;
   }
   const platform::TControl* forwardArrow() const { return topPage() == 1 ? Form1->Panah1 : Form1->Panah2; }
   const platform::TControl* backArrow() const { return topPage() == 2 ? Form1->Panah3 : Form1->Image61; }
-  const platform::TWinControl* shownDiagram() const { return Form1->windowedChildren()[60]; }
+  const platform::TWinControl* shownDiagram() const { return topOf({176, 8, 449, 449}); }
 };
 
 }  // namespace
@@ -54,7 +64,10 @@ TEST_F(TopicTest, ClickingATopicMarksItAloneOnItsPageAndShowsItsDiagram) {
   click(Form1->RadioButton(17));  // "6630 Bluetooth"
   EXPECT_FALSE(Form1->RadioButton(18).checked());
   EXPECT_EQ(shownDiagram(), &Form1->Panel(17));
-  EXPECT_EQ(Form1->windowedChildren()[59], &Form1->Panel(18)) << "just below the shown diagram";
+  const auto& list = Form1->windowedChildren();
+  const auto at17 = std::find(list.begin(), list.end(), &Form1->Panel(17));
+  ASSERT_NE(at17, list.begin());
+  EXPECT_EQ(*(at17 - 1), &Form1->Panel(18)) << "just below the shown diagram";
 
   click(Form1->RadioButton(18));
   EXPECT_EQ(decodesSinceStart(), 2u) << "a diagram shown before is not decoded again";

@@ -1,0 +1,30 @@
+// libFuzzer target: a stored picture block as an image control hands it over while its window
+// is built (class tag, payload length, BMP file or JPEG header). A bitmap that loads is then
+// drawn opaque and transparent, partly outside a small canvas.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "display/bitmap.h"
+#include "display/picture.h"
+#include "platform/canvas.h"
+#include "platform/exceptions.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  display::TPicture picture;
+  try {
+    picture.loadFromStoredForm(std::span<const std::uint8_t>(data, size));
+  } catch (const platform::Exception&) {
+    return 0;
+  }
+  auto* bitmap = dynamic_cast<display::TBitmap*>(picture.graphic());
+  if (!bitmap) return 0;
+  platform::PixelSurface surface(40, 30);
+  platform::Canvas control = platform::Canvas(surface).child({5, 3, 30, 20});
+  bitmap->draw(control, -2, -1);
+  bitmap->setTransparent(true);
+  bitmap->draw(control, -2, -1);
+  bitmap->draw(control, 7, 4);
+  return 0;
+}

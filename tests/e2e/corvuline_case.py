@@ -1,0 +1,125 @@
+"""The base of every end-to-end test: a private X server, the real executable started on it,
+and the checks that compare what the screen shows with the picture files.
+
+The executable, the close-request tool and the assets folder come from the environment
+(CORVULINE_EXE, CORVULINE_CLOSE_REQUEST, CORVULINE_ASSETS) or from the command line
+(--corvuline, --close-request, --assets), which run_tests() takes before unittest sees it.
+"""
+
+import os
+import sys
+import time
+import unittest
+from pathlib import Path
+
+from PIL import Image
+
+from bounded_process import BoundedProcess
+from corvuline_layout import MAIN_WINDOW_NAME
+from pixel_compare import differing_pixel_count, mean_difference
+from virtual_screen import VirtualScreen
+
+APP_LIFETIME_SECONDS = 120
+APP_EXIT_SECONDS = 20
+PICTURE_WAIT_SECONDS = 15
+
+# The executable decodes JPEG pictures with the floating-point DCT, Pillow with the integer one:
+# the same picture differs by a level or two here and there, a different one by tens of levels.
+JPEG_TOLERANCE_LEVELS = 3.0
+DIFFERENT_PICTURE_LEVELS = 10.0
+
+_paths = {
+    "corvuline": os.environ.get("CORVULINE_EXE"),
+    "close_request": os.environ.get("CORVULINE_CLOSE_REQUEST"),
+    "assets": os.environ.get("CORVULINE_ASSETS"),
+}
+
+
+def run_tests():
+    """unittest.main(), after taking the --corvuline/--close-request/--assets options."""
+    arguments = [sys.argv[0]]
+    options = iter(sys.argv[1:])
+    for argument in options:
+        name = argument[2:].replace("-", "_") if argument.startswith("--") else None
+        if name in _paths:
+            _paths[name] = next(options, None)
+        else:
+            arguments.append(argument)
+    unittest.main(argv=arguments, verbosity=2)
+
+
+def configured_path(name):
+    path = _paths[name]
+    if not path or not Path(path).exists():
+        raise AssertionError(
+            f"{name} not found ({path!r}): set CORVULINE_EXE, CORVULINE_CLOSE_REQUEST and "
+            "CORVULINE_ASSETS, or pass --corvuline, --close-request and --assets")
+    return Path(path)
+
+
+class CorvulineTestCase(unittest.TestCase):
+    def setUp(self):
+        self.screen = VirtualScreen(configured_path("close_request"))
+        self.screen.start()
+        self.addCleanup(self.screen.stop)
+        self.app = None
+
+    def start_corvuline(self):
+        """Starts the executable and returns the id of its main window once it is mapped."""
+        self.app = BoundedProcess([str(configured_path("corvuline"))], APP_LIFETIME_SECONDS,
+                                  env=self.screen.environment(SDL_VIDEODRIVER="x11"))
+        self.addCleanup(self.app.stop)
+        try:
+            return self.screen.find_visible_window(MAIN_WINDOW_NAME)
+        except AssertionError as error:
+            raise AssertionError(f"{error}\nstderr: {self.app.stderr_text()}")
+
+    def asset(self, relative_path):
+        return Image.open(configured_path("assets") / relative_path).convert("RGB")
+
+    def poll_screen(self, measure, is_good):
+        """Takes screenshots until measure(screenshot) is good or the wait is over; returns the
+        last measurement and its screenshot."""
+        deadline = time.monotonic() + PICTURE_WAIT_SECONDS
+        while True:
+            screenshot = self.screen.screenshot()
+            value = measure(screenshot)
+            if is_good(value) or time.monotonic() > deadline:
+                return value, screenshot
+            time.sleep(0.05)
+
+    def assert_shows_jpeg(self, screen_rect, jpeg, other_jpeg):
+        """The rectangle shows the top-left part of jpeg, and is clearly not other_jpeg."""
+        size = (0, 0, screen_rect.width, screen_rect.height)
+        expected = self.asset(jpeg).crop(size)
+        difference, screenshot = self.poll_screen(
+            lambda shot: mean_difference(shot.crop(screen_rect.box()), expected),
+            lambda difference: difference < JPEG_TOLERANCE_LEVELS)
+        self.assertLess(difference, JPEG_TOLERANCE_LEVELS, f"the screen does not show {jpeg}")
+        other = self.asset(other_jpeg).crop(size)
+        self.assertGreater(mean_difference(screenshot.crop(screen_rect.box()), other),
+                           DIFFERENT_PICTURE_LEVELS,
+                           f"{jpeg} and {other_jpeg} cannot be told apart on the screen")
+        return screenshot
+
+    def assert_shows_bitmap(self, screen_rect, bitmap, ignored_boxes=()):
+        """The rectangle shows the top-left part of the bitmap pixel for pixel, outside the
+        ignored boxes (relative to the rectangle)."""
+        expected = self.asset(bitmap).crop((0, 0, screen_rect.width, screen_rect.height))
+        differing, screenshot = self.poll_screen(
+            lambda shot: differing_pixel_count(shot.crop(screen_rect.box()), expected,
+                                               ignored_boxes),
+            lambda differing: differing == 0)
+        self.assertEqual(differing, 0, f"{differing} pixels differ from {bitmap}")
+        return screenshot
+
+    def assert_window_at(self, window_id, rect):
+        geometry = self.screen.geometry(window_id)
+        self.assertTrue(geometry.mapped)
+        self.assertEqual((geometry.left, geometry.top, geometry.width, geometry.height),
+                         (rect.left, rect.top, rect.width, rect.height))
+
+    def assert_exits_with(self, expected_code):
+        code = self.app.wait(APP_EXIT_SECONDS)
+        self.assertIsNotNone(code, f"corvuline still runs {APP_EXIT_SECONDS} s later")
+        self.assertEqual(code, expected_code, f"stderr: {self.app.stderr_text()}")

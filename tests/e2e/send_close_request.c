@@ -1,0 +1,82 @@
+/* Sends a window the close request a window manager sends when the user clicks the close box:
+ * a WM_PROTOCOLS client message carrying WM_DELETE_WINDOW. Unlike `xdotool windowclose`, which
+ * destroys the window, this leaves it to the application to decide what closing means.
+ *
+ * Usage: send_close_request WINDOW_ID   (decimal or 0x-prefixed hexadecimal; uses $DISPLAY)
+ * Exit codes: 0 sent, 1 the window does not exist or does not take close requests, 2 usage or
+ * no display. */
+#include <X11/Xlib.h>
+#include <errno.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+static int x_error_seen = 0;
+
+static int remember_x_error(Display* display, XErrorEvent* error) {
+  (void)display;
+  (void)error;
+  x_error_seen = 1;
+  return 0;
+}
+
+static int parse_window_id(const char* text, Window* window) {
+  char* end = NULL;
+  errno = 0;
+  unsigned long value = strtoul(text, &end, 0);
+  if (errno != 0 || end == text || *end != '\0' || value == 0) return 0;
+  *window = (Window)value;
+  return 1;
+}
+
+static int takes_delete_window(Display* display, Window window, Atom delete_window) {
+  Atom* protocols = NULL;
+  int count = 0;
+  if (!XGetWMProtocols(display, window, &protocols, &count)) return 0;
+  int found = 0;
+  for (int i = 0; i < count; ++i) found |= protocols[i] == delete_window;
+  XFree(protocols);
+  return found;
+}
+
+static void send_delete_window(Display* display, Window window, Atom protocols,
+                               Atom delete_window) {
+  XEvent event = {0};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = protocols;
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = (long)delete_window;
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+}
+
+int main(int argc, char** argv) {
+  Window window;
+  if (argc != 2 || !parse_window_id(argv[1], &window)) {
+    fprintf(stderr, "usage: send_close_request WINDOW_ID\n");
+    return 2;
+  }
+  Display* display = XOpenDisplay(NULL);
+  if (display == NULL) {
+    fprintf(stderr, "send_close_request: cannot open display\n");
+    return 2;
+  }
+  XSetErrorHandler(remember_x_error);
+  Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+  Atom delete_window = XInternAtom(display, "WM_DELETE_WINDOW", False);
+  int status = 0;
+  if (!takes_delete_window(display, window, delete_window) || x_error_seen) {
+    fprintf(stderr, "send_close_request: window %s does not exist or takes no WM_DELETE_WINDOW\n",
+            argv[1]);
+    status = 1;
+  } else {
+    send_delete_window(display, window, protocols, delete_window);
+    XSync(display, False);
+    if (x_error_seen) {
+      fprintf(stderr, "send_close_request: sending to window %s failed\n", argv[1]);
+      status = 1;
+    }
+  }
+  XCloseDisplay(display);
+  return status;
+}

@@ -1,0 +1,40 @@
+"""The test-point window of the real executable on an X server, opened from the main window."""
+
+from corvuline_case import CorvulineTestCase, run_tests
+from corvuline_layout import (EXIT_BUTTON, MAIN_WINDOW, MODEL_5500_ROW, NEUTRAL_POINTER,
+                              PHOTOGRAPH_AREA, TEST_POINT_WINDOW, TEST_POINT_WINDOW_NAME,
+                              model_button)
+
+
+class TestPointWindowTest(CorvulineTestCase):
+    def open_with_enter(self):
+        """Enter clicks "BB5 TP", which has the main window's focus at start and again after
+        the test-point window closes."""
+        self.screen.move_pointer(*NEUTRAL_POINTER)
+        self.screen.press("Return")
+        return self.screen.find_visible_window(TEST_POINT_WINDOW_NAME)
+
+    def test_enter_opens_it_a_model_shows_its_photograph_and_closing_hides_it(self):
+        main_window = self.start_corvuline()
+        photograph = PHOTOGRAPH_AREA.inside(TEST_POINT_WINDOW)
+
+        window = self.open_with_enter()
+        self.assert_window_at(window, TEST_POINT_WINDOW)
+        self.screen.click(*model_button(MODEL_5500_ROW).inside(TEST_POINT_WINDOW).centre())
+        self.assert_shows_jpeg(photograph, "Form3/Image2.jpg", "Form3/Image3.jpg")
+
+        self.screen.send_close_request(window)
+        self.assertTrue(self.screen.wait_until_unmapped(window), "a close request left it shown")
+        self.assertEqual(self.screen.visible_windows(TEST_POINT_WINDOW_NAME), [])
+
+        self.assertEqual(self.open_with_enter(), window, "the window was not kept while hidden")
+        self.assert_shows_jpeg(photograph, "Form3/Image2.jpg", "Form3/Image3.jpg")
+        self.screen.click(*EXIT_BUTTON.inside(TEST_POINT_WINDOW).centre())
+        self.assertTrue(self.screen.wait_until_unmapped(window), "EXIT left it shown")
+
+        self.screen.send_close_request(main_window)
+        self.assert_exits_with(0)
+
+
+if __name__ == "__main__":
+    run_tests()
