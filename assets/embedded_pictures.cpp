@@ -20,7 +20,9 @@ display::TImage& addImage(platform::TWinControl& parent, std::string_view window
                           std::string_view name, const platform::Rect& bounds, bool transparent) {
   auto& image = parent.add<display::TImage>(std::string(name));
   image.setBounds(bounds.left, bounds.top, bounds.width, bounds.height);
-  if (auto block = pictureBlock(window, name); !block.empty()) image.loadPictureData(block);
+  // The blocks are part of the executable, so a JPEG picture can refer to its bytes in place.
+  if (auto block = pictureBlock(window, name); !block.empty())
+    image.loadPictureData(block, display::PayloadStorage::Static);
   image.setTransparent(transparent);
   return image;
 }

@@ -2,16 +2,12 @@
 // the same bytes with the same settings (floating-point DCT, block smoothing, RGB output), on a
 // diagram-sized 453 × 453 and a background-sized 909 × 617 picture made with libjpeg.
 
-// jpeglib.h uses FILE without declaring it.
-// clang-format off
-#include <cstdio>
-#include <jpeglib.h>
-// clang-format on
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <vector>
 
+#include "bench/bare_jpeg_decode.h"
 #include "display/jpeg_image.h"
 #include "platform/canvas.h"
 #include "tests/display/fixtures/jpeg_fixture.h"
@@ -41,32 +37,12 @@ void BM_FirstDrawOfJpegPicture(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * width * height);
 }
 
-void decodeWithBareLibjpeg(const std::vector<std::uint8_t>& file, std::vector<JSAMPLE>& rgb) {
-  jpeg_decompress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, file.data(), static_cast<unsigned long>(file.size()));
-  jpeg_read_header(&info, TRUE);
-  info.do_block_smoothing = TRUE;
-  info.dct_method = JDCT_FLOAT;
-  jpeg_start_decompress(&info);
-  const std::size_t stride = static_cast<std::size_t>(info.output_width) * info.output_components;
-  rgb.resize(stride * info.output_height);
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW row = rgb.data() + info.output_scanline * stride;
-    jpeg_read_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
-}
-
 void BM_BareLibjpegDecode(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
   const auto& file = jpegOfSize(width, height);
-  std::vector<JSAMPLE> rgb;
+  std::vector<std::uint8_t> rgb;
   for (auto _ : state) {
-    decodeWithBareLibjpeg(file, rgb);
+    bench::decodeWithBareLibjpeg(file, rgb);
     benchmark::DoNotOptimize(rgb.data());
   }
   state.SetItemsProcessed(state.iterations() * width * height);

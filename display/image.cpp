@@ -10,9 +10,9 @@ void TImage::setTransparent(bool on) {
   invalidate();
 }
 
-void TImage::loadPictureData(std::span<const std::uint8_t> block) {
+void TImage::loadPictureData(std::span<const std::uint8_t> block, PayloadStorage storage) {
   try {
-    picture_.loadFromStoredForm(block);
+    picture_.loadFromStoredForm(block, storage);
   } catch (const platform::Exception& e) {
     throw platform::Exception(e.className(),
                               "Error reading " + name() + ".Picture.Data: " + e.message());

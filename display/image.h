@@ -22,7 +22,8 @@ class TImage : public platform::TGraphicControl {
 
   // Reads the stored picture block of this control, as a window does while it is built.
   // Errors are reported as "Error reading <name>.Picture.Data: <reason>".
-  void loadPictureData(std::span<const std::uint8_t> block);
+  void loadPictureData(std::span<const std::uint8_t> block,
+                       PayloadStorage storage = PayloadStorage::Copy);
 
   void paint(platform::Canvas& canvas) override;
 

@@ -16,10 +16,15 @@ std::size_t jpegDecodeCount() {
 
 TJPEGImage::TJPEGImage() : eightBit_(screenBitsPerPixel() <= 8) {}
 
-void TJPEGImage::loadFromPayload(std::span<const std::uint8_t> bytes) {
-  std::vector<std::uint8_t> payload(bytes.begin(), bytes.end());
-  const JpegHeaderFacts header = payload.empty() ? JpegHeaderFacts{} : readJpegHeader(payload);
-  payload_ = std::move(payload);
+void TJPEGImage::loadFromPayload(std::span<const std::uint8_t> bytes, PayloadStorage storage) {
+  const JpegHeaderFacts header = bytes.empty() ? JpegHeaderFacts{} : readJpegHeader(bytes);
+  if (storage == PayloadStorage::Copy) {
+    ownPayload_.assign(bytes.begin(), bytes.end());
+    payload_ = ownPayload_;
+  } else {
+    ownPayload_.clear();
+    payload_ = bytes;
+  }
   header_ = header;
   decoded_.reset();
 }

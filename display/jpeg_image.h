@@ -9,6 +9,7 @@
 #include "display/bitmap.h"
 #include "display/graphic.h"
 #include "display/jpeg_header.h"
+#include "display/payload_storage.h"
 
 namespace display {
 
@@ -24,10 +25,12 @@ class TJPEGImage : public TGraphic {
   // Takes the screen depth (screenBitsPerPixel()) to choose 8- or 24-bit decoding.
   TJPEGImage();
 
-  // Keeps a copy of the payload (S = bytes.size() bytes) and, when S > 0, reads its header.
+  // Keeps the payload (S = bytes.size() bytes; a copy unless `storage` says the bytes live as
+  // long as the program) and, when S > 0, reads its header.
   // A header libjpeg cannot read raises EJPEG. With S = 0 nothing is read; the first drawing
   // then fails with libjpeg's code for an empty input.
-  void loadFromPayload(std::span<const std::uint8_t> bytes);
+  void loadFromPayload(std::span<const std::uint8_t> bytes,
+                       PayloadStorage storage = PayloadStorage::Copy);
 
   int width() const override { return header_.width; }
   int height() const override { return header_.height; }
@@ -47,7 +50,8 @@ class TJPEGImage : public TGraphic {
   void decode();
 
   bool eightBit_;
-  std::vector<std::uint8_t> payload_;
+  std::vector<std::uint8_t> ownPayload_;
+  std::span<const std::uint8_t> payload_;
   JpegHeaderFacts header_;
   std::unique_ptr<TBitmap> decoded_;
 };

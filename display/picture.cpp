@@ -1,6 +1,7 @@
 #include "display/picture.h"
 
 #include <string_view>
+#include <type_traits>
 
 #include "display/bitmap.h"
 #include "display/byte_reader.h"
@@ -13,15 +14,18 @@ namespace {
 using Payload = std::span<const std::uint8_t>;
 
 template <typename Kind>
-std::unique_ptr<TGraphic> loadKind(Payload payload) {
+std::unique_ptr<TGraphic> loadKind(Payload payload, PayloadStorage storage) {
   auto picture = std::make_unique<Kind>();
-  picture->loadFromPayload(payload);
+  if constexpr (std::is_same_v<Kind, TJPEGImage>)
+    picture->loadFromPayload(payload, storage);
+  else
+    picture->loadFromPayload(payload);  // read into pixels at once; nothing is kept
   return picture;
 }
 
 struct PictureKind {
   std::string_view tag;
-  std::unique_ptr<TGraphic> (*load)(Payload payload);
+  std::unique_ptr<TGraphic> (*load)(Payload payload, PayloadStorage storage);
 };
 
 constexpr PictureKind kKnownKinds[] = {
@@ -43,7 +47,7 @@ std::string_view asText(Payload bytes) {
 
 }  // namespace
 
-void TPicture::loadFromStoredForm(std::span<const std::uint8_t> block) {
+void TPicture::loadFromStoredForm(std::span<const std::uint8_t> block, PayloadStorage storage) {
   ByteReader reader(block);
   const std::uint8_t tagLength = reader.u8();
   const PictureKind* kind = findKind(asText(reader.take(tagLength)));
@@ -52,7 +56,7 @@ void TPicture::loadFromStoredForm(std::span<const std::uint8_t> block) {
     return;
   }
   const std::uint32_t payloadLength = reader.u32();
-  graphic_ = kind->load(reader.take(payloadLength));
+  graphic_ = kind->load(reader.take(payloadLength), storage);
 }
 
 void TPicture::setTransparent(bool transparent) {

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "display/graphic.h"
+#include "display/payload_storage.h"
 
 namespace display {
 
@@ -21,7 +22,8 @@ class TPicture {
   // Reads one stored block. A block shorter than its N or S claims raises EReadError
   // "Stream read error"; the payload's own errors come from its kind (EInvalidGraphic, EJPEG).
   // When reading fails the new picture is discarded and the holder keeps what it had.
-  void loadFromStoredForm(std::span<const std::uint8_t> block);
+  void loadFromStoredForm(std::span<const std::uint8_t> block,
+                          PayloadStorage storage = PayloadStorage::Copy);
 
   // The picture, or null.
   TGraphic* graphic() const { return graphic_.get(); }

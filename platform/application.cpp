@@ -122,16 +122,18 @@ void TApplication::dispatch(TForm& form, const Message& message) {
 void TApplication::paintForms() {
   for (const auto& form : forms_) {
     if (!form->visible() || !form->needsPaint()) continue;
-    const Rect r = form->takeInvalidRect();
-    try {
-      form->paintRect(r);
-    } catch (const std::exception& error) {
-      // What was drawn before the error still reaches the screen.
+    for (const Rect& r : form->takeInvalidRegion()) {
+      try {
+        form->paintRect(r);
+      } catch (const std::exception& error) {
+        // What was drawn before the error still reaches the screen; the rest of the pass is
+        // skipped.
+        if (display_) display_->present(form->windowId(), form->surface(), r);
+        handleException(error);
+        break;
+      }
       if (display_) display_->present(form->windowId(), form->surface(), r);
-      handleException(error);
-      continue;
     }
-    if (display_) display_->present(form->windowId(), form->surface(), r);
   }
 }
 

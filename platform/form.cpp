@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <variant>
 
 #include "platform/application.h"
@@ -25,7 +26,6 @@ TForm::~TForm() = default;
 
 void TForm::setDesignedBounds(int left, int top, int clientWidth, int clientHeight) {
   setBounds(left, top, clientWidth, clientHeight);
-  surface_.resize(clientWidth, clientHeight, color_);
   invalidate();
 }
 
@@ -226,25 +226,38 @@ void TForm::handleKey(const KeyDown& k) {
 }
 
 void TForm::invalidateClientRect(const Rect& r) {
-  invalid_ = invalid_.united(r.intersected(clientRect()));
+  Rect added = r.intersected(clientRect());
+  if (added.empty()) return;
+  // Merge with every rectangle it touches, repeatedly, since a union can reach further ones.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (auto it = invalid_.begin(); it != invalid_.end(); ++it) {
+      const Rect grown{it->left - 1, it->top - 1, it->width + 2, it->height + 2};
+      if (grown.intersected(added).empty()) continue;
+      added = added.united(*it);
+      invalid_.erase(it);
+      merged = true;
+      break;
+    }
+  }
+  invalid_.push_back(added);
 }
 
-Rect TForm::takeInvalidRect() {
-  const Rect r = invalid_;
-  invalid_ = {};
-  return r;
-}
+std::vector<Rect> TForm::takeInvalidRegion() { return std::exchange(invalid_, {}); }
 
 void TForm::paintRect(const Rect& r) {
   if (r.empty()) return;
+  // The surface is made at the first paint, so a window never shown costs no pixels.
+  if (surface_.width() != width() || surface_.height() != height())
+    surface_.resize(width(), height(), color_);
   Canvas canvas = Canvas(surface_).clippedTo(r);
   paintTree(canvas);
 }
 
-Rect TForm::paintInvalid() {
-  const Rect r = takeInvalidRect();
-  paintRect(r);
-  return r;
+std::vector<Rect> TForm::paintInvalid() {
+  std::vector<Rect> region = takeInvalidRegion();
+  for (const Rect& r : region) paintRect(r);
+  return region;
 }
 
 void TForm::paint(Canvas& canvas) { canvas.fillRect(clientRect(), color_); }

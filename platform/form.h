@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/win_control.h"
@@ -73,12 +74,13 @@ class TForm : public TWinControl {
   // Painting.
   void invalidateClientRect(const Rect& r);
   bool needsPaint() const { return !invalid_.empty(); }
-  // Takes the invalid rectangle, leaving none.
-  Rect takeInvalidRect();
+  // Takes the invalid rectangles, leaving none. Rectangles that touch are merged; others stay
+  // apart, so that a click on the left and a raise on the right do not repaint the middle.
+  std::vector<Rect> takeInvalidRegion();
   // Draws `r` of the client area onto the form's surface.
   void paintRect(const Rect& r);
-  // Both: draws the invalid part and returns it (empty when nothing was invalid).
-  Rect paintInvalid();
+  // Both: draws the invalid part and returns the rectangles drawn.
+  std::vector<Rect> paintInvalid();
   const PixelSurface& surface() const { return surface_; }
   void paint(Canvas& canvas) override;
 
@@ -102,7 +104,7 @@ class TForm : public TWinControl {
   bool active_ = false;
   bool modal_ = false;
   int modalResult_ = mrNone;
-  Rect invalid_;
+  std::vector<Rect> invalid_;
   PixelSurface surface_;
   std::uint32_t windowId_ = 0;
 };

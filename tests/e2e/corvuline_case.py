@@ -8,7 +8,6 @@ The executable, the close-request tool and the assets folder come from the envir
 
 import os
 import sys
-import time
 import unittest
 from pathlib import Path
 
@@ -77,24 +76,13 @@ class CorvulineTestCase(unittest.TestCase):
     def asset(self, relative_path):
         return Image.open(configured_path("assets") / relative_path).convert("RGB")
 
-    def poll_screen(self, measure, is_good):
-        """Takes screenshots until measure(screenshot) is good or the wait is over; returns the
-        last measurement and its screenshot."""
-        deadline = time.monotonic() + PICTURE_WAIT_SECONDS
-        while True:
-            screenshot = self.screen.screenshot()
-            value = measure(screenshot)
-            if is_good(value) or time.monotonic() > deadline:
-                return value, screenshot
-            time.sleep(0.05)
-
     def assert_shows_jpeg(self, screen_rect, jpeg, other_jpeg):
         """The rectangle shows the top-left part of jpeg, and is clearly not other_jpeg."""
         size = (0, 0, screen_rect.width, screen_rect.height)
         expected = self.asset(jpeg).crop(size)
-        difference, screenshot = self.poll_screen(
+        difference, screenshot = self.screen.poll(
             lambda shot: mean_difference(shot.crop(screen_rect.box()), expected),
-            lambda difference: difference < JPEG_TOLERANCE_LEVELS)
+            lambda difference: difference < JPEG_TOLERANCE_LEVELS, PICTURE_WAIT_SECONDS)
         self.assertLess(difference, JPEG_TOLERANCE_LEVELS, f"the screen does not show {jpeg}")
         other = self.asset(other_jpeg).crop(size)
         self.assertGreater(mean_difference(screenshot.crop(screen_rect.box()), other),
@@ -106,10 +94,10 @@ class CorvulineTestCase(unittest.TestCase):
         """The rectangle shows the top-left part of the bitmap pixel for pixel, outside the
         ignored boxes (relative to the rectangle)."""
         expected = self.asset(bitmap).crop((0, 0, screen_rect.width, screen_rect.height))
-        differing, screenshot = self.poll_screen(
+        differing, screenshot = self.screen.poll(
             lambda shot: differing_pixel_count(shot.crop(screen_rect.box()), expected,
                                                ignored_boxes),
-            lambda differing: differing == 0)
+            lambda differing: differing == 0, PICTURE_WAIT_SECONDS)
         self.assertEqual(differing, 0, f"{differing} pixels differ from {bitmap}")
         return screenshot
 

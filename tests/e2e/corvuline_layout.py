@@ -31,10 +31,6 @@ MAIN_WINDOW = Rect(185, 135, 633, 466)
 TEST_POINT_WINDOW = Rect(201, 24, 601, 650)
 ABOUT_WINDOW = Rect(201, 145, 600, 425)
 
-# A point over both the main and the test-point window where a click would change nothing;
-# the pointer rests there while keys are typed.
-NEUTRAL_POINTER = (512, 384)
-
 # Main window, client coordinates.
 DIAGRAM_AREA = Rect(176, 8, 449, 449)
 BB5_TP_BUTTON = Rect(8, 432, 75, 25)

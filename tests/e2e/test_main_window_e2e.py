@@ -1,5 +1,6 @@
 """The main window of the real executable on an X server: start, cover, topics, closing."""
 
+import os
 import subprocess
 import unittest
 from pathlib import Path
@@ -15,7 +16,8 @@ NO_DISPLAY_SECONDS = 20
 def unused_display():
     """A display name no X server on this machine answers to."""
     for number in range(999, 900, -1):
-        if not any(Path(p).exists() for p in (f"/tmp/.X{number}-lock", f"/tmp/.X11-unix/X{number}")):
+        traces = (f"/tmp/.X{number}-lock", f"/tmp/.X11-unix/X{number}")
+        if not any(Path(trace).exists() for trace in traces):
             return f":{number}"
     raise AssertionError("no unused display number between :901 and :999")
 
@@ -48,7 +50,8 @@ class MainWindowTest(CorvulineTestCase):
 
 class NoDisplayTest(unittest.TestCase):
     def test_without_a_display_it_says_so_in_one_line_and_fails(self):
-        environment = {"PATH": "/usr/bin:/bin", "DISPLAY": unused_display(), "SDL_VIDEODRIVER": "x11"}
+        environment = dict(os.environ, DISPLAY=unused_display(), SDL_VIDEODRIVER="x11")
+        environment.pop("WAYLAND_DISPLAY", None)
         try:
             done = subprocess.run([str(configured_path("corvuline"))], env=environment,
                                   capture_output=True, timeout=NO_DISPLAY_SECONDS)

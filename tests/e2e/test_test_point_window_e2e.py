@@ -1,16 +1,15 @@
 """The test-point window of the real executable on an X server, opened from the main window."""
 
 from corvuline_case import CorvulineTestCase, run_tests
-from corvuline_layout import (EXIT_BUTTON, MAIN_WINDOW, MODEL_5500_ROW, NEUTRAL_POINTER,
-                              PHOTOGRAPH_AREA, TEST_POINT_WINDOW, TEST_POINT_WINDOW_NAME,
-                              model_button)
+from corvuline_layout import (EXIT_BUTTON, MODEL_5500_ROW, PHOTOGRAPH_AREA, TEST_POINT_WINDOW,
+                              TEST_POINT_WINDOW_NAME, model_button)
 
 
 class TestPointWindowTest(CorvulineTestCase):
     def open_with_enter(self):
         """Enter clicks "BB5 TP", which has the main window's focus at start and again after
-        the test-point window closes."""
-        self.screen.move_pointer(*NEUTRAL_POINTER)
+        the test-point window closes. The pointer stays where it is: the main window must take
+        the keyboard focus itself, as no window manager gives it."""
         self.screen.press("Return")
         return self.screen.find_visible_window(TEST_POINT_WINDOW_NAME)
 

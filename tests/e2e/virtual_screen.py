@@ -1,7 +1,7 @@
 """A private Xvfb server for one test, and the X tools that drive it and look at it.
 
-Without a window manager a window lands exactly where it asks to be, and the keyboard focus
-follows the pointer (the server's PointerRoot default): keys go to the window under the pointer.
+There is no window manager: a window lands exactly where it asks to be, nothing decorates it, and
+only the application itself moves the keyboard focus between its windows.
 """
 
 import io
@@ -134,6 +134,17 @@ class VirtualScreen:
     def screenshot(self):
         png = self.run_tool("import", "-window", "root", "png:-")
         return Image.open(io.BytesIO(png)).convert("RGB")
+
+    def poll(self, measure, is_good, timeout=TOOL_SECONDS):
+        """Takes screenshots until measure(screenshot) is good or the time is up; returns the
+        last measurement and its screenshot."""
+        deadline = time.monotonic() + timeout
+        while True:
+            screenshot = self.screenshot()
+            value = measure(screenshot)
+            if is_good(value) or time.monotonic() > deadline:
+                return value, screenshot
+            time.sleep(0.05)
 
     def _read_display_number(self, ready_read):
         text = b""
