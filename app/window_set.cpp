@@ -14,10 +14,10 @@ void createWindows(platform::TApplication& application) {
   application.CreateForm(Form3);
 }
 
-int run(platform::TApplication& application) {
+int run(platform::TApplication& application, void (*create)(platform::TApplication&)) {
   try {
     application.setIcon(assets::mainIcon());
-    createWindows(application);
+    create(application);
   } catch (const std::exception& error) {
     return application.reportStartupError(error);
   }

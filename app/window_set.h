@@ -7,8 +7,9 @@ namespace app {
 // Creates the main window, the About window and the test-point window, in that order.
 void createWindows(platform::TApplication& application);
 
-// Starts the program on `application`: builds the windows and runs the loop.
+// Starts the program on `application`: builds the windows with `create` and runs the loop.
 // Returns the process exit code: 0 after a normal end, 1 when the windows could not be built.
-int run(platform::TApplication& application);
+int run(platform::TApplication& application,
+        void (*create)(platform::TApplication&) = createWindows);
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "platform/button.h"
 
+#include "platform/focus_rect.h"
 #include "platform/form.h"
 #include "platform/text/text_renderer.h"
 
@@ -34,20 +35,6 @@ void TButton::click() {
   TWinControl::click();
 }
 
-namespace {
-
-void drawDottedFocusRect(Canvas& canvas, const Rect& r) {
-  for (int x = r.left; x < r.right(); x += 2) {
-    canvas.setPixel(x, r.top, clBlack);
-    canvas.setPixel(x, r.bottom() - 1, clBlack);
-  }
-  for (int y = r.top; y < r.bottom(); y += 2) {
-    canvas.setPixel(r.left, y, clBlack);
-    canvas.setPixel(r.right() - 1, y, clBlack);
-  }
-}
-
-}  // namespace
 
 void TButton::paint(Canvas& canvas) {
   Rect r = clientRect();
@@ -80,7 +67,7 @@ void TButton::paint(Canvas& canvas) {
   const int x = (width() - extent.width) / 2 + shift;
   const int y = (height() - extent.height) / 2 + shift;
   drawText(canvas, x, y, font(), caption(), font().color, flags);
-  if (isDefault) drawDottedFocusRect(canvas, {4, 4, width() - 8, height() - 8});
+  if (isDefault) drawFocusRect(canvas, {4, 4, width() - 8, height() - 8});
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/radio_button.h"
 
+#include "platform/focus_rect.h"
 #include "platform/text/text_renderer.h"
 
 namespace platform {
@@ -54,15 +55,13 @@ namespace {
 constexpr int kCircle = 13;
 
 void drawCircle(Canvas& canvas, int top, bool checked) {
-  // A sunken ring: shadow on the upper left, highlight on the lower right, white inside.
+  // A dark ring, white inside, and a black dot when marked.
   const double c = (kCircle - 1) / 2.0;
   for (int y = 0; y < kCircle; ++y) {
     for (int x = 0; x < kCircle; ++x) {
       const double dx = x - c, dy = y - c, d2 = dx * dx + dy * dy;
       if (d2 > (c + 0.5) * (c + 0.5)) continue;
-      Color color = clWindow;
-      if (d2 > (c - 0.5) * (c - 0.5)) color = dx + dy < 0 ? clBtnShadow : clBtnHighlight;
-      else if (d2 > (c - 1.5) * (c - 1.5)) color = dx + dy < 0 ? clBtnDkShadow : clBtnFace;
+      Color color = d2 > (c - 0.6) * (c - 0.6) ? clBtnDkShadow : clWindow;
       if (checked && d2 <= 4.5) color = clWindowText;
       canvas.setPixel(x, top + y, color);
     }
@@ -80,15 +79,7 @@ void TRadioButton::paint(Canvas& canvas) {
   const int y = (height() - extent.height) / 2;
   drawText(canvas, x, y, font(), caption(), font().color, flags);
   if (!focused()) return;
-  const Rect focus{x - 1, y, extent.width + 2, extent.height};
-  for (int i = focus.left; i < focus.right(); i += 2) {
-    canvas.setPixel(i, focus.top, clBlack);
-    canvas.setPixel(i, focus.bottom() - 1, clBlack);
-  }
-  for (int j = focus.top; j < focus.bottom(); j += 2) {
-    canvas.setPixel(focus.left, j, clBlack);
-    canvas.setPixel(focus.right() - 1, j, clBlack);
-  }
+  drawFocusRect(canvas, {x - 2, y, extent.width + 4, extent.height});
 }
 
 }  // namespace platform

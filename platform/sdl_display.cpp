@@ -1,5 +1,9 @@
 // The adapter between the layer and SDL: the only file that speaks SDL.
 #include <SDL.h>
+#if defined(CORVULINE_WITH_X11)
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
+#endif
 
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +15,26 @@
 namespace platform {
 
 namespace {
+
+#if defined(CORVULINE_WITH_X11)
+XErrorHandler previousXErrorHandler = nullptr;
+
+// While SDL waits for events it wakes itself by sending a message to its newest window over a
+// second connection. When that window has just been destroyed (at shutdown) the server answers
+// BadWindow, and Xlib's default handler would end the process. That one error is harmless.
+int ignoreLateWakeUps(::Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+  return previousXErrorHandler != nullptr ? previousXErrorHandler(display, error) : 0;
+}
+
+void guardAgainstLateWakeUps() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && std::strcmp(driver, "x11") == 0)
+    previousXErrorHandler = XSetErrorHandler(ignoreLateWakeUps);
+}
+#else
+void guardAgainstLateWakeUps() {}
+#endif
 
 class SdlDisplay : public Display {
  public:
@@ -47,6 +71,7 @@ std::unique_ptr<Display> openSdlDisplay(const std::string& applicationTitle) {
     SDL_Quit();
     throw DisplayUnavailable(reason);
   }
+  guardAgainstLateWakeUps();
   return std::make_unique<SdlDisplay>();
 }
 

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libfreetype-dev libjpeg62-turbo-dev
+  libsdl2-dev libx11-dev libfreetype-dev libjpeg62-turbo-dev
   googletest libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick python3 python3-pil
 )

@@ -29,6 +29,7 @@ TEST_F(AboutWindowTest, ShowsTheTopLeftOfTheBackgroundThePortraitAndTheCredits) 
     for (int a = 1; a <= 12; ++a) {
       const platform::Rect ra = Form2->Label(a).bounds();
       EXPECT_GT(ra.width, 0);
+      EXPECT_LE(ra.right(), Form2->clientWidth()) << "Label" << a << " fits in the window";
       EXPECT_TRUE(ra.intersected(Form2->Image2->bounds()).empty()) << "Label" << a;
       for (int b = a + 1; b <= 12; ++b)
         EXPECT_TRUE(ra.intersected(Form2->Label(b).bounds()).empty()) << a << " and " << b;

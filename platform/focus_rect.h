@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/canvas.h"
+
+namespace platform {
+
+// The dotted rectangle that marks the control with the keyboard focus.
+void drawFocusRect(Canvas& canvas, const Rect& r);
+
+}  // namespace platform
