@@ -22,15 +22,15 @@ XErrorHandler previousXErrorHandler = nullptr;
 // While SDL waits for events it wakes itself by sending a message to its newest window over a
 // second connection. When that window has just been destroyed (at shutdown) the server answers
 // BadWindow, and Xlib's default handler would end the process. That one error is harmless.
+// The handler is installed before SDL starts: SDL keeps the handler it finds and puts it back
+// before it closes its connections, where the late answer arrives.
 int ignoreLateWakeUps(::Display* display, XErrorEvent* error) {
   if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
   return previousXErrorHandler != nullptr ? previousXErrorHandler(display, error) : 0;
 }
 
 void guardAgainstLateWakeUps() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver != nullptr && std::strcmp(driver, "x11") == 0)
-    previousXErrorHandler = XSetErrorHandler(ignoreLateWakeUps);
+  if (previousXErrorHandler == nullptr) previousXErrorHandler = XSetErrorHandler(ignoreLateWakeUps);
 }
 #else
 void guardAgainstLateWakeUps() {}
@@ -66,12 +66,12 @@ std::unique_ptr<Display> openSdlDisplay(const std::string& applicationTitle) {
   SDL_SetHint(SDL_HINT_APP_NAME, applicationTitle.c_str());
   SDL_SetHint("SDL_VIDEO_X11_XRANDR", "0");  // so that the display's density can be read
   setenv("SDL_VIDEO_X11_WMCLASS", applicationTitle.c_str(), 0);
+  guardAgainstLateWakeUps();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     const std::string reason = SDL_GetError();
     SDL_Quit();
     throw DisplayUnavailable(reason);
   }
-  guardAgainstLateWakeUps();
   return std::make_unique<SdlDisplay>();
 }
 
