@@ -61,4 +61,6 @@ void TForm2::addLabel(int n) {
   labels_[n - 1] = &label;
 }
 
-void TForm2::Image2Click(platform::TControl*) { Form2->Close(); }
+void TForm2::Image2Click(platform::TControl*) {
+  Form2->Close();
+}

@@ -36,8 +36,7 @@ platform::TPanel& TForm3::addPhotographFrame(int n) {
   frame.setBounds(kPhotographArea.left, kPhotographArea.top, kPhotographArea.width,
                   kPhotographArea.height);
   panels_[n - 1] = &frame;
-  images_[n - 1] =
-      &assets::addImage(frame, "Form3", "Image" + std::to_string(n), {0, 0, 465, 633});
+  images_[n - 1] = &assets::addImage(frame, "Form3", "Image" + std::to_string(n), {0, 0, 465, 633});
   return frame;
 }
 
@@ -52,6 +51,10 @@ void TForm3::buildModelButtons() {
   }
 }
 
-void TForm3::ModelButtonClick(const TTestPointEntry& entry) { Form3->Panel(entry.frame).BringToFront(); }
+void TForm3::ModelButtonClick(const TTestPointEntry& entry) {
+  Form3->Panel(entry.frame).BringToFront();
+}
 
-void TForm3::Button1Click(platform::TControl*) { Form3->Close(); }
+void TForm3::Button1Click(platform::TControl*) {
+  Form3->Close();
+}

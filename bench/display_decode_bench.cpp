@@ -21,10 +21,12 @@ const std::vector<std::uint8_t>& jpegOfSize(int width, int height) {
   return file;
 }
 
-void BM_FirstDrawOfJpegPicture(benchmark::State& state) {
+// The first drawing of a freshly loaded picture onto a canvas of the given size: the picture's
+// own size includes the copy to the screen's surface, a one-pixel canvas leaves it out.
+void firstDrawings(benchmark::State& state, int canvasWidth, int canvasHeight) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
   const auto& file = jpegOfSize(width, height);
-  platform::PixelSurface surface(width, height);
+  platform::PixelSurface surface(canvasWidth, canvasHeight);
   platform::Canvas canvas(surface);
   for (auto _ : state) {
     state.PauseTiming();
@@ -37,11 +39,19 @@ void BM_FirstDrawOfJpegPicture(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * width * height);
 }
 
+void BM_FirstDrawOfJpegPicture(benchmark::State& state) {
+  firstDrawings(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+}
+
+// Decoding alone through the picture.
+void BM_DecodeThroughJpegPicture(benchmark::State& state) { firstDrawings(state, 1, 1); }
+
+// Bare libjpeg into a fresh buffer each time, as the picture decodes into a fresh bitmap.
 void BM_BareLibjpegDecode(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
   const auto& file = jpegOfSize(width, height);
-  std::vector<std::uint8_t> rgb;
   for (auto _ : state) {
+    std::vector<std::uint8_t> rgb;
     bench::decodeWithBareLibjpeg(file, rgb);
     benchmark::DoNotOptimize(rgb.data());
   }
@@ -49,6 +59,10 @@ void BM_BareLibjpegDecode(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FirstDrawOfJpegPicture)
+    ->Args({453, 453})
+    ->Args({909, 617})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeThroughJpegPicture)
     ->Args({453, 453})
     ->Args({909, 617})
     ->Unit(benchmark::kMillisecond);

@@ -17,8 +17,8 @@ namespace {
 
 std::unique_ptr<platform::TApplication> startedApplication() {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
-  auto app = std::make_unique<platform::TApplication>("Corvuline",
-                                                      platform::openSdlDisplay("Corvuline"));
+  auto app =
+      std::make_unique<platform::TApplication>("Corvuline", platform::openSdlDisplay("Corvuline"));
   app->setScreenPixelsPerInch(96);
   app::createWindows(*app);
   Form1->Show();

@@ -44,6 +44,13 @@ void readHeaderAndChooseOptions(j_decompress_ptr info, void* context) {
     info->desired_number_of_colors = kQuantisedColours;
   }
   info->dct_method = JDCT_FLOAT;
+#ifdef JCS_EXTENSIONS
+  // Colour pictures come out of libjpeg as four bytes a pixel in the bitmap's own layout, so the
+  // rows need no conversion: the same pixels as RGB output, one pass fewer.
+  if (!info->quantize_colors && info->out_color_space == JCS_RGB)
+    info->out_color_space =
+        std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+#endif
 }
 
 // Where the scanlines go: plain pointers only, since a fatal error may longjmp out of the
@@ -53,6 +60,7 @@ struct ScanlineTarget {
   Color* pixels;       // the bitmap's rows, top-down
   std::size_t width;   // pixels per row
   bool quantised;      // the 8-bit case: samples are indices into `palette`
+  bool direct;         // libjpeg writes pixels straight into the bitmap's rows
   Color palette[256];  // black beyond libjpeg's colour map
 };
 
@@ -91,13 +99,22 @@ void convertScanline(const ScanlineTarget& target, int components, Color* out) {
   }
 }
 
+// Clears the filler byte that libjpeg writes above each pixel's red, green and blue.
+void clearFillerBytes(Color* row, std::size_t width) {
+  for (std::size_t x = 0; x < width; ++x) row[x] &= 0x00FFFFFFu;
+}
+
 void readScanlines(j_decompress_ptr info, void* context) {
   const auto* target = static_cast<const ScanlineTarget*>(context);
   while (info->output_scanline < info->output_height) {
     const JDIMENSION y = info->output_scanline;
-    JSAMPROW row = target->scanline;
+    Color* out = target->pixels + y * target->width;
+    JSAMPROW row = target->direct ? reinterpret_cast<JSAMPROW>(out) : target->scanline;
     if (jpeg_read_scanlines(info, &row, 1) != 1) return;  // only a suspending source stops here
-    convertScanline(*target, info->output_components, target->pixels + y * target->width);
+    if (target->direct)
+      clearFillerBytes(out, target->width);
+    else
+      convertScanline(*target, info->output_components, out);
   }
 }
 
@@ -133,6 +150,8 @@ void decodeJpeg(std::span<const std::uint8_t> file, bool eightBitScreen, TBitmap
   target.pixels = bitmap.row(0);
   target.width = info.output_width;
   target.quantised = eightBit;
+  target.direct = !eightBit && info.out_color_space != JCS_RGB && info.output_components == 4 &&
+                  info.out_color_space != JCS_CMYK && info.out_color_space != JCS_YCCK;
   std::copy(bitmap.palette().begin(), bitmap.palette().end(), target.palette);
 
   jpeg.run(&readScanlines, &target);

@@ -13,7 +13,9 @@ namespace {
 
 constexpr platform::Rect kDiagramArea{176, 8, 449, 449};
 
-std::string numbered(const char* kind, int n) { return kind + std::to_string(n); }
+std::string numbered(const char* kind, int n) {
+  return kind + std::to_string(n);
+}
 
 template <class T>
 T& place(T& control, const platform::Rect& r) {
@@ -78,7 +80,11 @@ platform::TPanel& TForm1::TopicPage(int page) const {
 }
 
 // "BB5 TP": the test-point window, modally.
-void TForm1::Button1Click(platform::TControl*) { Form3->ShowModal(); }
+void TForm1::Button1Click(platform::TControl*) {
+  Form3->ShowModal();
+}
 
 // "ABOUT": the About window, modally.
-void TForm1::Button2Click(platform::TControl*) { Form2->ShowModal(); }
+void TForm1::Button2Click(platform::TControl*) {
+  Form2->ShowModal();
+}

@@ -52,7 +52,9 @@ void TForm1::buildTopics(platform::TPanel& page, int pageNumber) {
 }
 
 // RadioButton<N>Click: shows topic N's diagram.
-void TForm1::RadioButtonClick(const TTopicEntry& topic) { Form1->Panel(topic.number).BringToFront(); }
+void TForm1::RadioButtonClick(const TTopicEntry& topic) {
+  Form1->Panel(topic.number).BringToFront();
+}
 
 void TForm1::Panah1Click(platform::TControl*) {
   Form1->TopicPage2->BringToFront();

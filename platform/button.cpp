@@ -6,7 +6,9 @@
 
 namespace platform {
 
-TButton::TButton(std::string name) : TWinControl(std::move(name)) { setTabStop(true); }
+TButton::TButton(std::string name) : TWinControl(std::move(name)) {
+  setTabStop(true);
+}
 
 void TButton::mouseDown(const MouseDown& m) {
   if (m.button != MouseButton::Left) return;
@@ -34,7 +36,6 @@ void TButton::click() {
   if (TForm* f = form()) f->setModalResult(modalResult_);
   TWinControl::click();
 }
-
 
 void TButton::paint(Canvas& canvas) {
   Rect r = clientRect();

@@ -4,7 +4,9 @@
 
 namespace platform {
 
-PixelSurface::PixelSurface(int width, int height, Color fill) { resize(width, height, fill); }
+PixelSurface::PixelSurface(int width, int height, Color fill) {
+  resize(width, height, fill);
+}
 
 void PixelSurface::resize(int width, int height, Color fill) {
   width_ = std::max(width, 0);
@@ -65,7 +67,8 @@ void Canvas::drawPixels(int x, int y, const Color* rows, int width, int height, 
   const Rect area = clip_.intersected(dest);
   if (area.empty()) return;
   for (int sy = area.top; sy < area.bottom(); ++sy) {
-    const Color* src = rows + static_cast<std::size_t>(sy - dest.top) * stride + (area.left - dest.left);
+    const Color* src =
+        rows + static_cast<std::size_t>(sy - dest.top) * stride + (area.left - dest.left);
     std::copy(src, src + area.width, surface_->row(sy) + area.left);
   }
 }

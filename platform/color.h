@@ -10,9 +10,15 @@ using Color = std::uint32_t;
 constexpr Color rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   return (Color{r} << 16) | (Color{g} << 8) | Color{b};
 }
-constexpr std::uint8_t redOf(Color c) { return static_cast<std::uint8_t>(c >> 16); }
-constexpr std::uint8_t greenOf(Color c) { return static_cast<std::uint8_t>(c >> 8); }
-constexpr std::uint8_t blueOf(Color c) { return static_cast<std::uint8_t>(c); }
+constexpr std::uint8_t redOf(Color c) {
+  return static_cast<std::uint8_t>(c >> 16);
+}
+constexpr std::uint8_t greenOf(Color c) {
+  return static_cast<std::uint8_t>(c >> 8);
+}
+constexpr std::uint8_t blueOf(Color c) {
+  return static_cast<std::uint8_t>(c);
+}
 
 // The desktop colour scheme: a classic light scheme.
 constexpr Color clBtnFace = rgb(240, 240, 240);

@@ -48,7 +48,9 @@ void TForm::scaleBy(int numerator, int denominator) {
   setDesignedBounds(left(), top(), scaled(width()), scaled(height()));
 }
 
-void TForm::captionChanged() { application_.formCaptionChanged(*this); }
+void TForm::captionChanged() {
+  application_.formCaptionChanged(*this);
+}
 
 void TForm::Show() {
   if (!visible()) {
@@ -117,7 +119,9 @@ void TForm::activate() {
   }
 }
 
-void TForm::deactivate() { active_ = false; }
+void TForm::deactivate() {
+  active_ = false;
+}
 
 void TForm::selectNext(bool forward) {
   std::vector<TWinControl*> sequence;
@@ -140,7 +144,8 @@ void TForm::selectNextSibling(TWinControl* control, bool forward) {
   if (control == nullptr || control->parent() == nullptr) return;
   const auto& siblings = control->parent()->tabOrderList();
   const int n = static_cast<int>(siblings.size());
-  int index = static_cast<int>(std::find(siblings.begin(), siblings.end(), control) - siblings.begin());
+  int index =
+      static_cast<int>(std::find(siblings.begin(), siblings.end(), control) - siblings.begin());
   for (int step = 1; step < n; ++step) {
     index = ((forward ? index + 1 : index - 1) % n + n) % n;
     if (siblings[index]->canFocus()) {
@@ -154,8 +159,10 @@ void TForm::handleMessage(const Message& message) {
   const bool takesInput = visible() && enabled();
   std::visit(Overloaded{
                  [&](const MouseDown& m) {
-                   if (takesInput) handleMouseDown(m);
-                   else application_.bringModalFormToFront();
+                   if (takesInput)
+                     handleMouseDown(m);
+                   else
+                     application_.bringModalFormToFront();
                  },
                  [&](const MouseUp& m) {
                    if (takesInput) handleMouseUp(m);
@@ -164,12 +171,16 @@ void TForm::handleMessage(const Message& message) {
                    if (takesInput) handleKey(k);
                  },
                  [&](const CloseRequest&) {
-                   if (takesInput) Close();
-                   else application_.bringModalFormToFront();
+                   if (takesInput)
+                     Close();
+                   else
+                     application_.bringModalFormToFront();
                  },
                  [&](const Activated&) {
-                   if (!enabled()) application_.bringModalFormToFront();
-                   else if (visible()) application_.activateForm(*this);
+                   if (!enabled())
+                     application_.bringModalFormToFront();
+                   else if (visible())
+                     application_.activateForm(*this);
                  },
                  [&](const Exposed&) { invalidate(); },
                  [&](const Moved& m) { setBounds(m.position.x, m.position.y, width(), height()); },
@@ -243,7 +254,9 @@ void TForm::invalidateClientRect(const Rect& r) {
   invalid_.push_back(added);
 }
 
-std::vector<Rect> TForm::takeInvalidRegion() { return std::exchange(invalid_, {}); }
+std::vector<Rect> TForm::takeInvalidRegion() {
+  return std::exchange(invalid_, {});
+}
 
 void TForm::paintRect(const Rect& r) {
   if (r.empty()) return;
@@ -260,6 +273,8 @@ std::vector<Rect> TForm::paintInvalid() {
   return region;
 }
 
-void TForm::paint(Canvas& canvas) { canvas.fillRect(clientRect(), color_); }
+void TForm::paint(Canvas& canvas) {
+  canvas.fillRect(clientRect(), color_);
+}
 
 }  // namespace platform

@@ -77,40 +77,65 @@ std::unique_ptr<Display> openSdlDisplay(const std::string& applicationTitle) {
 
 namespace {
 
-SDL_Window* windowOf(Display::WindowId id) { return SDL_GetWindowFromID(id); }
+SDL_Window* windowOf(Display::WindowId id) {
+  return SDL_GetWindowFromID(id);
+}
 
 Key keyOf(SDL_Keycode sym) {
   switch (sym) {
-    case SDLK_TAB: return Key::Tab;
+    case SDLK_TAB:
+      return Key::Tab;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_ESCAPE: return Key::Escape;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_F4: return Key::F4;
-    default: return Key::Other;
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_ESCAPE:
+      return Key::Escape;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_F4:
+      return Key::F4;
+    default:
+      return Key::Other;
   }
 }
 
 std::optional<MouseButton> buttonOf(Uint8 b) {
   switch (b) {
-    case SDL_BUTTON_LEFT: return MouseButton::Left;
-    case SDL_BUTTON_RIGHT: return MouseButton::Right;
-    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
-    default: return std::nullopt;
+    case SDL_BUTTON_LEFT:
+      return MouseButton::Left;
+    case SDL_BUTTON_RIGHT:
+      return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE:
+      return MouseButton::Middle;
+    default:
+      return std::nullopt;
   }
 }
 
 void translateWindowEvent(const SDL_WindowEvent& w, const Display::Sink& sink) {
   switch (w.event) {
-    case SDL_WINDOWEVENT_CLOSE: sink(w.windowID, CloseRequest{}); break;
-    case SDL_WINDOWEVENT_EXPOSED: sink(w.windowID, Exposed{}); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: sink(w.windowID, Activated{}); break;
-    case SDL_WINDOWEVENT_MOVED: sink(w.windowID, Moved{{w.data1, w.data2}}); break;
-    default: break;
+    case SDL_WINDOWEVENT_CLOSE:
+      sink(w.windowID, CloseRequest{});
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      sink(w.windowID, Exposed{});
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      sink(w.windowID, Activated{});
+      break;
+    case SDL_WINDOWEVENT_MOVED:
+      sink(w.windowID, Moved{{w.data1, w.data2}});
+      break;
+    default:
+      break;
   }
 }
 
@@ -130,15 +155,21 @@ void translate(const SDL_Event& e, const Display::Sink& sink) {
       sink(e.key.windowID, KeyDown{keyOf(e.key.keysym.sym), m});
       break;
     }
-    case SDL_WINDOWEVENT: translateWindowEvent(e.window, sink); break;
-    case SDL_QUIT: sink(0, Quit{}); break;
-    default: break;
+    case SDL_WINDOWEVENT:
+      translateWindowEvent(e.window, sink);
+      break;
+    case SDL_QUIT:
+      sink(0, Quit{});
+      break;
+    default:
+      break;
   }
 }
 
 }  // namespace
 
-Display::WindowId SdlDisplay::createWindow(const std::string& caption, const Rect& r, bool toolWindow) {
+Display::WindowId SdlDisplay::createWindow(const std::string& caption, const Rect& r,
+                                           bool toolWindow) {
   Uint32 flags = SDL_WINDOW_HIDDEN;
   if (toolWindow) flags |= SDL_WINDOW_UTILITY;
   SDL_Window* w = SDL_CreateWindow(caption.c_str(), r.left, r.top, r.width, r.height, flags);
@@ -157,9 +188,9 @@ void SdlDisplay::setCaption(WindowId id, const std::string& caption) {
 void SdlDisplay::setIcon(WindowId id, const IconImage& icon) {
   SDL_Window* w = windowOf(id);
   if (w == nullptr || icon.argb.empty()) return;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<std::uint32_t*>(icon.argb.data()), icon.width, icon.height, 32, icon.width * 4,
-      SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.argb.data()), icon.width,
+                                         icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
   if (s == nullptr) return;
   SDL_SetWindowIcon(w, s);
   SDL_FreeSurface(s);
@@ -195,8 +226,8 @@ void SdlDisplay::present(WindowId id, const PixelSurface& surface, const Rect& d
   if (w == nullptr) return;
   SDL_Surface* target = SDL_GetWindowSurface(w);
   if (target == nullptr) return;
-  const Rect r =
-      dirty.intersected({0, 0, std::min(surface.width(), target->w), std::min(surface.height(), target->h)});
+  const Rect r = dirty.intersected(
+      {0, 0, std::min(surface.width(), target->w), std::min(surface.height(), target->h)});
   if (r.empty()) return;
   auto* dst = static_cast<Uint8*>(target->pixels) + r.top * target->pitch +
               r.left * target->format->BytesPerPixel;

@@ -1,6 +1,7 @@
+#include "platform/application.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/application.h"
 #include "tests/platform/test_form.h"
 
 using platform::TApplication;
@@ -19,7 +20,8 @@ TEST(ApplicationTitle, TakesTheFileNameBeforeTheFirstDotWithTheRestInLowerCase) 
       {"/dir.with.dots/Name", "Name"},
       {".hidden", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(TApplication::titleFromExecutable(c.path), c.title) << c.path;
+  for (const auto& c : cases)
+    EXPECT_EQ(TApplication::titleFromExecutable(c.path), c.title) << c.path;
 }
 
 TEST(ApplicationErrors, AddAFullStopOnlyAfterACharacterSortingAfterIt) {

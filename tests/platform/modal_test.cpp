@@ -43,8 +43,8 @@ class ModalTest : public ::testing::Test {
 };
 
 TEST_F(ModalTest, EveryWayOfClosingHidesTheDialogAndReturnsCancel) {
-  const std::vector<platform::Message> closers = {
-      platform::CloseRequest{}, KeyDown{Key::F4, {.alt = true}}};
+  const std::vector<platform::Message> closers = {platform::CloseRequest{},
+                                                  KeyDown{Key::F4, {.alt = true}}};
   for (const auto& closer : closers) {
     steps.push_back([&] {
       EXPECT_TRUE(dialog->showing());

@@ -66,5 +66,6 @@ TEST(ScalingAtLoad, AHigherDensityEnlargesTheWindowFontFirst) {
   TestForm* form = nullptr;
   app.CreateForm(form);
   EXPECT_EQ(form->font().height, -22);
-  EXPECT_GT(form->clientWidth(), 200) << "the measured text height of the bigger font scales the layout";
+  EXPECT_GT(form->clientWidth(), 200)
+      << "the measured text height of the bigger font scales the layout";
 }

@@ -18,7 +18,10 @@ class TestForm : public platform::TForm {
     second->setBounds(100, 10, 50, 40);
     ok = &add<platform::TButton>("Ok");
     ok->setBounds(8, 8, 75, 25);
-    ok->OnClick = [this](platform::TControl*) { ++okClicks; if (onOk) onOk(); };
+    ok->OnClick = [this](platform::TControl*) {
+      ++okClicks;
+      if (onOk) onOk();
+    };
     cancel = &add<platform::TButton>("Cancel");
     cancel->setBounds(8, 40, 75, 25);
     cancel->OnClick = [this](platform::TControl*) { ++cancelClicks; };

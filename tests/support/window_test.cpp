@@ -9,7 +9,8 @@
 
 void WindowTest::SetUp() {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
-  app_ = std::make_unique<platform::TApplication>("Corvuline", platform::openSdlDisplay("Corvuline"));
+  app_ =
+      std::make_unique<platform::TApplication>("Corvuline", platform::openSdlDisplay("Corvuline"));
   app_->messageBox = [this](const std::string& caption, const std::string& text) {
     errorBoxes.push_back(caption + "|" + text);
   };
@@ -33,16 +34,21 @@ void WindowTest::SetUp() {
   pump();
 }
 
-void WindowTest::TearDown() { app_.reset(); }
+void WindowTest::TearDown() {
+  app_.reset();
+}
 
 void WindowTest::send(platform::TForm& form, const platform::Message& m) {
   app_->post(form, m);
   pump();
 }
 
-void WindowTest::pump() { app_->processMessages(); }
+void WindowTest::pump() {
+  app_->processMessages();
+}
 
-void WindowTest::press(platform::TForm& form, platform::Point p, int clicks, platform::MouseButton b) {
+void WindowTest::press(platform::TForm& form, platform::Point p, int clicks,
+                       platform::MouseButton b) {
   send(form, platform::MouseDown{b, p, clicks});
 }
 
@@ -55,7 +61,9 @@ void WindowTest::click(platform::TForm& form, platform::Point p) {
   release(form, p);
 }
 
-void WindowTest::click(const platform::TControl& control) { click(*control.form(), centreOf(control)); }
+void WindowTest::click(const platform::TControl& control) {
+  click(*control.form(), centreOf(control));
+}
 
 void WindowTest::key(platform::TForm& form, platform::Key k, platform::Modifiers m) {
   send(form, platform::KeyDown{k, m});
@@ -71,7 +79,9 @@ platform::Point WindowTest::centreOf(const platform::TControl& control) {
   return {o.x + control.width() / 2, o.y + control.height() / 2};
 }
 
-std::size_t WindowTest::decodesSinceStart() const { return display::jpegDecodeCount() - decodesBefore_; }
+std::size_t WindowTest::decodesSinceStart() const {
+  return display::jpegDecodeCount() - decodesBefore_;
+}
 
 bool WindowTest::showsPicture(const display::TImage& image) {
   display::TGraphic* graphic = image.Picture().graphic();

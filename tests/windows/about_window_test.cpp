@@ -42,7 +42,8 @@ TEST_F(AboutWindowTest, ShowsTheTopLeftOfTheBackgroundThePortraitAndTheCredits) 
 TEST_F(AboutWindowTest, OnlyALeftClickReleasedOnThePortraitClosesIt) {
   inAboutWindow({
       [&] {
-        for (Key k : {Key::Enter, Key::Space, Key::Escape}) app().post(*Form2, platform::KeyDown{k, {}});
+        for (Key k : {Key::Enter, Key::Space, Key::Escape})
+          app().post(*Form2, platform::KeyDown{k, {}});
         app().post(*Form2, platform::MouseDown{MouseButton::Right, portrait(50, 50), 1});
         app().post(*Form2, platform::MouseUp{MouseButton::Right, portrait(50, 50)});
         app().post(*Form2, platform::MouseDown{MouseButton::Left, portrait(50, 50), 1});

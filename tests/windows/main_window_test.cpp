@@ -13,7 +13,8 @@ TEST_F(MainWindowTest, StartsWithTheCoverTheFirstPageAndBb5TpFocused) {
   EXPECT_EQ(Form1->screenPosition(), (platform::Point{185, 135}));
   EXPECT_EQ(Form1->clientWidth(), 633);
   EXPECT_EQ(Form1->clientHeight(), 466);
-  EXPECT_EQ(Form1->caption(), "   Corvuline by Halvorsk ..::" + std::string(settings::ForumAddress) + "::..");
+  EXPECT_EQ(Form1->caption(),
+            "   Corvuline by Halvorsk ..::" + std::string(settings::ForumAddress) + "::..");
   EXPECT_TRUE(Form1->showing());
   EXPECT_FALSE(Form2->showing());
   EXPECT_FALSE(Form3->showing());

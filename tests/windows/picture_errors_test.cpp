@@ -34,7 +34,9 @@ class PictureForm : public platform::TForm {
 
 PictureForm* form = nullptr;
 
-void createPictureForm(platform::TApplication& app) { app.CreateForm(form); }
+void createPictureForm(platform::TApplication& app) {
+  app.CreateForm(form);
+}
 
 struct ErrorBoxes {
   explicit ErrorBoxes(platform::TApplication& app) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "assets/embedded_pictures.h"
+#include "assets/icon_reader.h"
 #include "tests/support/window_test.h"
 
 using platform::Color;
@@ -7,7 +11,8 @@ using platform::Color;
 namespace {
 
 // What a picture alone would draw onto `under`: a copy of `under` with the picture on top.
-platform::PixelSurface drawnOver(const platform::PixelSurface& under, const display::TImage& image) {
+platform::PixelSurface drawnOver(const platform::PixelSurface& under,
+                                 const display::TImage& image) {
   platform::PixelSurface result = under;
   platform::Canvas canvas(result);
   platform::Canvas inside = canvas.child(image.bounds());
@@ -53,7 +58,8 @@ TEST_F(PicturesTest, AnArrowShowsOnlyItsBlackTrianglesOverThePageFace) {
     for (int x = 0; x < 17; ++x) {
       const int k = (y >= 1 && y <= 13) ? 7 - std::abs(y - 7) : 0;
       const bool black = (x >= 1 && x < 1 + k) || (x >= 9 && x < 9 + k);
-      EXPECT_EQ(pixel(*Form1, arrow.x + x, arrow.y + y), black ? platform::clBlack : platform::clBtnFace)
+      EXPECT_EQ(pixel(*Form1, arrow.x + x, arrow.y + y),
+                black ? platform::clBlack : platform::clBtnFace)
           << x << "," << y;
     }
   }
@@ -75,4 +81,30 @@ TEST_F(PicturesTest, EveryImageControlHoldsItsPictureOfTheCataloguedSize) {
     EXPECT_EQ(arrow->Picture().width(), 17);
     EXPECT_EQ(arrow->Picture().height(), 15);
   }
+}
+
+TEST(MainIcon, IsA32By32SkullOfWhitesAndGreysWithSeeThroughCorners) {
+  const platform::IconImage icon = assets::mainIcon();
+  ASSERT_EQ(icon.width, 32);
+  ASSERT_EQ(icon.height, 32);
+  int seeThrough = 0, opaque = 0;
+  for (std::uint32_t argb : icon.argb) {
+    if (argb >> 24 == 0) {
+      ++seeThrough;
+      continue;
+    }
+    ++opaque;
+    const auto r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+    EXPECT_LE(std::max({r, g, b}) - std::min({r, g, b}), 8u) << "white, grey or black only";
+  }
+  EXPECT_EQ(icon.argb.front() >> 24, 0u) << "the top-left corner is see-through";
+  EXPECT_GT(seeThrough, 100);
+  EXPECT_GT(opaque, 100);
+}
+
+TEST(MainIcon, ReadingRejectsDataThatIsNoIcon) {
+  const std::vector<std::uint8_t> junk = {0, 0, 1, 0, 1, 0, 32,   32,   0, 0, 1, 0,
+                                          4, 0, 0, 1, 0, 0, 0xFF, 0xFF, 0, 0};  // offset far beyond
+  EXPECT_TRUE(assets::readIcon(junk).argb.empty());
+  EXPECT_TRUE(assets::readIcon({}).argb.empty());
 }

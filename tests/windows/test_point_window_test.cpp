@@ -8,7 +8,9 @@ namespace {
 
 class TestPointWindowTest : public WindowTest {
  protected:
-  static bool isFrame(const platform::TWinControl* c) { return c->bounds() == platform::Rect{128, 8, 465, 633}; }
+  static bool isFrame(const platform::TWinControl* c) {
+    return c->bounds() == platform::Rect{128, 8, 465, 633};
+  }
   const platform::TWinControl* topFrame() const {
     const auto& list = Form3->windowedChildren();
     for (auto it = list.rbegin(); it != list.rend(); ++it)

@@ -27,8 +27,12 @@ class TopicTest : public WindowTest {
     const auto* top = topOf({8, 8, 161, 393});
     return top == Form1->TopicPage1 ? 1 : top == Form1->TopicPage2 ? 2 : 3;
   }
-  const platform::TControl* forwardArrow() const { return topPage() == 1 ? Form1->Panah1 : Form1->Panah2; }
-  const platform::TControl* backArrow() const { return topPage() == 2 ? Form1->Panah3 : Form1->Image61; }
+  const platform::TControl* forwardArrow() const {
+    return topPage() == 1 ? Form1->Panah1 : Form1->Panah2;
+  }
+  const platform::TControl* backArrow() const {
+    return topPage() == 2 ? Form1->Panah3 : Form1->Image61;
+  }
   const platform::TWinControl* shownDiagram() const { return topOf({176, 8, 449, 449}); }
 };
 
