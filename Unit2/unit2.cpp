@@ -52,12 +52,12 @@ void TForm2::build() {
 }
 
 void TForm2::addLabel(int n) {
-  const CreditLabel& spec = kLabels[n - 1];
+  const CreditLabel& recipe = kLabels[n - 1];
   auto& label = add<platform::TLabel>("Label" + std::to_string(n));
-  label.setBounds(spec.left, spec.top, 0, 0);
-  label.setFont({.height = spec.fontHeight, .color = spec.color});
+  label.setBounds(recipe.left, recipe.top, 0, 0);
+  label.setFont({.height = recipe.fontHeight, .color = recipe.color});
   label.setTransparent(true);
-  label.setCaption(std::string(spec.text));
+  label.setCaption(std::string(recipe.text));
   labels_[n - 1] = &label;
 }
 

@@ -30,8 +30,8 @@ const assets::CatalogueEntry& entry(std::string_view window, std::string_view co
   return *found;
 }
 
-Bytes diagram(JpegSpec spec = {.width = 453, .height = 453}) {
-  return fixtures::encodeJpeg(spec);
+Bytes diagram(JpegSpec recipe = {.width = 453, .height = 453}) {
+  return fixtures::encodeJpeg(recipe);
 }
 
 Bytes replaced(Bytes bytes, std::string_view from, std::string_view to) {
@@ -65,21 +65,21 @@ BmpSpec bannerSpec(Color ink = platform::rgb(0, 0, 255)) {
 
 // The maker-name banner: 8 bits, white as entry 255, blue as entry 1.
 BmpSpec makerBannerSpec() {
-  BmpSpec spec;
-  spec.bitsPerPixel = 8;
-  spec.width = 235;
-  spec.height = 56;
-  spec.palette.assign(256, platform::clWhite);
-  spec.palette[1] = platform::rgb(0, 0, 255);
+  BmpSpec recipe;
+  recipe.bitsPerPixel = 8;
+  recipe.width = 235;
+  recipe.height = 56;
+  recipe.palette.assign(256, platform::clWhite);
+  recipe.palette[1] = platform::rgb(0, 0, 255);
   for (int y = 0; y < 56; ++y)
-    for (int x = 0; x < 235; ++x) spec.indices.push_back(x % 7 == 3 && y < 50 ? 1 : 255);
-  return spec;
+    for (int x = 0; x < 235; ++x) recipe.indices.push_back(x % 7 == 3 && y < 50 ? 1 : 255);
+  return recipe;
 }
 
 template <typename Change>
-Bytes bmp(BmpSpec spec, Change change) {
-  change(spec);
-  return fixtures::encodeBmp(spec);
+Bytes bmp(BmpSpec recipe, Change change) {
+  change(recipe);
+  return fixtures::encodeBmp(recipe);
 }
 
 struct FaultCase {

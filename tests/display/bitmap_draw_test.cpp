@@ -13,9 +13,9 @@ using platform::rgb;
 
 constexpr Color kWhite = platform::clWhite, kInk = rgb(0, 0, 255), kNearWhite = rgb(254, 255, 255);
 
-display::TBitmap bitmapOf(const fixtures::BmpSpec& spec) {
+display::TBitmap bitmapOf(const fixtures::BmpSpec& recipe) {
   display::TBitmap bitmap;
-  bitmap.loadFromPayload(fixtures::encodeBmp(spec));
+  bitmap.loadFromPayload(fixtures::encodeBmp(recipe));
   return bitmap;
 }
 
@@ -80,9 +80,9 @@ TEST(BitmapDrawTest, TransparentLeavesKeyColouredPixelsAndDrawsNearWhite) {
 }
 
 TEST(BitmapDrawTest, KeyColourFollowsTheBottomLeftPixel) {
-  fixtures::BmpSpec spec = banner();
-  spec.colours[8] = kInk;  // bottom-left now blue: blue is see-through, white is drawn
-  display::TBitmap bitmap = bitmapOf(spec);
+  fixtures::BmpSpec recipe = banner();
+  recipe.colours[8] = kInk;  // bottom-left now blue: blue is see-through, white is drawn
+  display::TBitmap bitmap = bitmapOf(recipe);
   bitmap.setTransparent(true);
   platform::PixelSurface surface = backdrop(4, 3);
   const platform::PixelSurface before = surface;
@@ -96,14 +96,14 @@ TEST(BitmapDrawTest, KeyColourFollowsTheBottomLeftPixel) {
 TEST(BitmapDrawTest, EightBitKeyIsTheTableEntrysColour) {
   // Entries 0 and 255 are both white; the bottom-left pixel uses 255, so pixels of entry 0 are
   // see-through too.
-  fixtures::BmpSpec spec;
-  spec.bitsPerPixel = 8;
-  spec.width = 3;
-  spec.height = 2;
-  spec.palette.assign(256, kInk);
-  spec.palette[0] = spec.palette[255] = kWhite;
-  spec.indices = {0, 1, 0, 255, 1, 1};
-  display::TBitmap bitmap = bitmapOf(spec);
+  fixtures::BmpSpec recipe;
+  recipe.bitsPerPixel = 8;
+  recipe.width = 3;
+  recipe.height = 2;
+  recipe.palette.assign(256, kInk);
+  recipe.palette[0] = recipe.palette[255] = kWhite;
+  recipe.indices = {0, 1, 0, 255, 1, 1};
+  display::TBitmap bitmap = bitmapOf(recipe);
   bitmap.setTransparent(true);
   platform::PixelSurface surface = backdrop(3, 2);
   const platform::PixelSurface before = surface;
@@ -126,13 +126,13 @@ class BitmapClipping : public testing::TestWithParam<ClipCase> {};
 
 TEST_P(BitmapClipping, TouchesOnlyPixelsInsideTheCanvas) {
   const ClipCase& c = GetParam();
-  fixtures::BmpSpec spec = banner();
-  spec.width = 7;
-  spec.height = 5;
-  spec.colours.clear();
+  fixtures::BmpSpec recipe = banner();
+  recipe.width = 7;
+  recipe.height = 5;
+  recipe.colours.clear();
   for (int i = 0; i < 35; ++i)
-    spec.colours.push_back(i % 3 == 0 ? kWhite : rgb(0, 0, static_cast<std::uint8_t>(i)));
-  display::TBitmap bitmap = bitmapOf(spec);
+    recipe.colours.push_back(i % 3 == 0 ? kWhite : rgb(0, 0, static_cast<std::uint8_t>(i)));
+  display::TBitmap bitmap = bitmapOf(recipe);
   bitmap.setTransparent(c.transparent);
   platform::PixelSurface surface = backdrop(12, 9);
   const platform::PixelSurface before = surface;

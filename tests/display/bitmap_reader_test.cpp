@@ -26,25 +26,25 @@ std::vector<Color> pixelsOf(const display::TBitmap& bitmap) {
 
 struct FormatCase {
   std::string name;
-  BmpSpec spec;
+  BmpSpec recipe;
   std::vector<Color> expected;  // top-down
   friend void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.name; }
 };
 
 BmpSpec indexed(int bits, int width, int height, std::vector<Color> palette,
                 std::vector<std::uint8_t> indices) {
-  BmpSpec spec;
-  spec.bitsPerPixel = bits;
-  spec.width = width;
-  spec.height = height;
-  spec.palette = std::move(palette);
-  spec.indices = std::move(indices);
-  return spec;
+  BmpSpec recipe;
+  recipe.bitsPerPixel = bits;
+  recipe.width = width;
+  recipe.height = height;
+  recipe.palette = std::move(palette);
+  recipe.indices = std::move(indices);
+  return recipe;
 }
 
-BmpSpec with(BmpSpec spec, void (*change)(BmpSpec&)) {
-  change(spec);
-  return spec;
+BmpSpec with(BmpSpec recipe, void (*change)(BmpSpec&)) {
+  change(recipe);
+  return recipe;
 }
 
 std::vector<FormatCase> formatCases() {
@@ -100,10 +100,10 @@ class BitmapFormats : public testing::TestWithParam<FormatCase> {};
 TEST_P(BitmapFormats, ReadsPixelsTopDown) {
   const FormatCase& c = GetParam();
   display::TBitmap bitmap;
-  bitmap.loadFromPayload(fixtures::encodeBmp(c.spec));
-  ASSERT_EQ(bitmap.width(), c.spec.width);
-  ASSERT_EQ(bitmap.height(), c.spec.height);
-  EXPECT_EQ(bitmap.bitsPerPixel(), c.spec.bitsPerPixel);
+  bitmap.loadFromPayload(fixtures::encodeBmp(c.recipe));
+  ASSERT_EQ(bitmap.width(), c.recipe.width);
+  ASSERT_EQ(bitmap.height(), c.recipe.height);
+  EXPECT_EQ(bitmap.bitsPerPixel(), c.recipe.bitsPerPixel);
   EXPECT_EQ(pixelsOf(bitmap), c.expected);
 }
 
@@ -143,9 +143,9 @@ struct RejectCase {
   friend void PrintTo(const RejectCase& c, std::ostream* out) { *out << c.name; }
 };
 
-std::vector<std::uint8_t> bytesOf(BmpSpec spec, void (*change)(BmpSpec&)) {
-  change(spec);
-  return fixtures::encodeBmp(spec);
+std::vector<std::uint8_t> bytesOf(BmpSpec recipe, void (*change)(BmpSpec&)) {
+  change(recipe);
+  return fixtures::encodeBmp(recipe);
 }
 
 // The bytes of a 1 × 1 file with the 32-bit field at `offset` replaced.

@@ -26,7 +26,7 @@ std::unique_ptr<display::TJPEGImage> loadJpeg(std::span<const std::uint8_t> byte
 
 struct HeaderCase {
   std::string name;
-  JpegSpec spec;
+  JpegSpec recipe;
   bool grayscale;
   bool multipleScans;
   friend void PrintTo(const HeaderCase& c, std::ostream* out) { *out << c.name; }
@@ -37,9 +37,9 @@ class JpegHeader : public testing::TestWithParam<HeaderCase> {};
 TEST_P(JpegHeader, FactsComeFromTheHeaderWithoutDecoding) {
   const HeaderCase& c = GetParam();
   const std::size_t decodesBefore = display::jpegDecodeCount();
-  const auto image = loadJpeg(fixtures::encodeJpeg(c.spec));
-  EXPECT_EQ(image->width(), c.spec.width);
-  EXPECT_EQ(image->height(), c.spec.height);
+  const auto image = loadJpeg(fixtures::encodeJpeg(c.recipe));
+  EXPECT_EQ(image->width(), c.recipe.width);
+  EXPECT_EQ(image->height(), c.recipe.height);
   EXPECT_EQ(image->grayscale(), c.grayscale);
   EXPECT_EQ(image->multipleScans(), c.multipleScans);
   EXPECT_FALSE(image->empty());
