@@ -250,6 +250,9 @@ void SdlDisplay::pumpEvents(const Sink& sink, bool wait) {
 
 void SdlDisplay::showErrorBox(const std::string& caption, const std::string& text) {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr);
+  // The windows take no input while the box is up: drop what arrived meanwhile.
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
 }
 
 int SdlDisplay::pixelsPerInch() const {
