@@ -90,6 +90,11 @@ TEST_F(TestPointWindowTest, TabVisitsTheModelsThen5200ThenExitAndArrowsWrapInThe
       },
       [&] {
         EXPECT_EQ(Form3->activeControl(), Form3->Button1) << "Shift+Tab from 5500 wraps to EXIT";
+        app().post(*Form3, platform::KeyDown{Key::Down, {}});
+      },
+      [&] {
+        EXPECT_EQ(Form3->activeControl(), Form3->Panel15) << "arrows on EXIT go through the frames";
+        EXPECT_EQ(topFrame(), Form3->Panel15);
         app().post(*Form3, platform::KeyDown{Key::Escape, {}});
       },
       [&] {
