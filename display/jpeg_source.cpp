@@ -7,6 +7,10 @@
 namespace display {
 namespace {
 
+// The payload is handed to libjpeg in blocks of this size, as a file source reads a file. Note
+// the cost: libjpeg-turbo's fast Huffman decoder runs only while 3072 bytes or more are
+// buffered, so small blocks keep it on its slower path much of the time (decoding a diagram
+// takes about 10% longer than with the whole payload as one block).
 constexpr std::size_t kBlockSize = 4096;
 const JOCTET kFakeEndOfImage[2] = {0xFF, JPEG_EOI};
 

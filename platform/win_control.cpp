@@ -81,12 +81,22 @@ bool TWinControl::coveredByLaterSibling(std::size_t index) const {
   return false;
 }
 
+bool TWinControl::childCovers(const Rect& area) const {
+  for (const TWinControl* w : windowed_)
+    if (w->visible() && w->isOpaque() && w->bounds().covers(area)) return true;
+  return false;
+}
+
 void TWinControl::paintTree(Canvas& canvas) {
-  paint(canvas);
-  for (TControl* g : graphic_) {
-    if (!g->visible() || !canvas.isVisible(g->bounds())) continue;
-    Canvas c = canvas.child(g->bounds());
-    g->paint(c);
+  // Where one opaque child covers all that is to be drawn, this control's face and pictures
+  // would be painted over at once: leave them out.
+  if (!childCovers(canvas.clipRect())) {
+    paint(canvas);
+    for (TControl* g : graphic_) {
+      if (!g->visible() || !canvas.isVisible(g->bounds())) continue;
+      Canvas c = canvas.child(g->bounds());
+      g->paint(c);
+    }
   }
   for (std::size_t i = 0; i < windowed_.size(); ++i) {
     TWinControl* w = windowed_[i];

@@ -70,6 +70,7 @@ class TWinControl : public TControl {
  private:
   void adopt(std::unique_ptr<TControl> child);
   bool coveredByLaterSibling(std::size_t index) const;
+  bool childCovers(const Rect& area) const;
 
   std::vector<std::unique_ptr<TControl>> owned_;  // creation order
   std::vector<TWinControl*> windowed_;
