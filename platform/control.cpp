@@ -1,7 +1,5 @@
 #include "platform/control.h"
 
-#include <cmath>
-
 #include "platform/form.h"
 #include "platform/win_control.h"
 
@@ -62,20 +60,14 @@ void TControl::click() {
   if (OnClick) OnClick(this);
 }
 
-namespace {
-int scaled(int value, int numerator, int denominator) {
-  return static_cast<int>(std::lround(static_cast<double>(value) * numerator / denominator));
-}
-}  // namespace
-
 void TControl::scaleBy(int numerator, int denominator) {
-  const int left = scaled(bounds_.left, numerator, denominator);
-  const int top = scaled(bounds_.top, numerator, denominator);
-  const int right = scaled(bounds_.right(), numerator, denominator);
-  const int bottom = scaled(bounds_.bottom(), numerator, denominator);
+  const int left = scaleRounded(bounds_.left, numerator, denominator);
+  const int top = scaleRounded(bounds_.top, numerator, denominator);
+  const int right = scaleRounded(bounds_.right(), numerator, denominator);
+  const int bottom = scaleRounded(bounds_.bottom(), numerator, denominator);
   bounds_ = {left, top, right - left, bottom - top};
   if (!parentFont_) {
-    font_.height = scaled(font_.height, numerator, denominator);
+    font_.height = scaleRounded(font_.height, numerator, denominator);
     fontChanged();
   }
 }

@@ -1,7 +1,6 @@
 #include "platform/form.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 #include <variant>
 
@@ -32,8 +31,7 @@ void TForm::setDesignedBounds(int left, int top, int clientWidth, int clientHeig
 void TForm::scaleAtLoad(int screenPixelsPerInch, int measuredTextHeight) {
   if (screenPixelsPerInch != pixelsPerInch()) {
     Font f = font();
-    f.height = static_cast<int>(
-        std::lround(static_cast<double>(f.height) * screenPixelsPerInch / pixelsPerInch()));
+    f.height = scaleRounded(f.height, screenPixelsPerInch, pixelsPerInch());
     setFont(f);
   }
   const int measured = measuredTextHeight > 0 ? measuredTextHeight : textHeight(font());
@@ -42,10 +40,8 @@ void TForm::scaleAtLoad(int screenPixelsPerInch, int measuredTextHeight) {
 
 void TForm::scaleBy(int numerator, int denominator) {
   scaleChildren(numerator, denominator);
-  const auto scaled = [&](int v) {
-    return static_cast<int>(std::lround(static_cast<double>(v) * numerator / denominator));
-  };
-  setDesignedBounds(left(), top(), scaled(width()), scaled(height()));
+  setDesignedBounds(left(), top(), scaleRounded(width(), numerator, denominator),
+                    scaleRounded(height(), numerator, denominator));
 }
 
 void TForm::captionChanged() {

@@ -1,8 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
+
+// value × numerator / denominator, rounded to the nearest integer.
+inline int scaleRounded(int value, int numerator, int denominator) {
+  return static_cast<int>(std::lround(static_cast<double>(value) * numerator / denominator));
+}
 
 struct Point {
   int x = 0;
