@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCORVULINE_TESTS=OFF -DCORVULINE_BENCH=OFF >/dev/null
-cmake --build build --target corvuline -j"$(nproc)"
-exec build/corvuline
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)"
+exec build/release/corvuline

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "app/window_set.h"
-#include "display/screen_depth.h"
+#include "pictures/screen_depth.h"
 #include "platform/sdl_display.h"
 
 namespace {
@@ -25,7 +25,7 @@ int main() {
     std::cerr << "cannot open a display: " << error.what() << '\n';
     return 2;
   }
-  display::setScreenBitsPerPixel(display->bitsPerPixel());
+  pictures::setScreenBitsPerPixel(display->bitsPerPixel());
   platform::TApplication application(title, std::move(display));
   return app::run(application);
 }

@@ -1,9 +1,9 @@
 #include "app/window_set.h"
 
-#include "Unit2/unit2.h"
-#include "Unit3/unit3.h"
-#include "assets/embedded_pictures.h"
+#include "about_window/form2.h"
 #include "main_window/form1.h"
+#include "pictures/embedded_pictures.h"
+#include "test_point_window/form3.h"
 
 namespace app {
 
@@ -16,7 +16,7 @@ void createWindows(platform::TApplication& application) {
 
 int run(platform::TApplication& application, void (*create)(platform::TApplication&)) {
   try {
-    application.setIcon(assets::mainIcon());
+    application.setIcon(pictures::mainIcon());
     create(application);
   } catch (const std::exception& error) {
     return application.reportStartupError(error);

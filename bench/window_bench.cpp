@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "app/window_set.h"
-#include "assets/embedded_pictures.h"
 #include "bench/bare_jpeg_decode.h"
 #include "main_window/form1.h"
+#include "pictures/embedded_pictures.h"
 #include "platform/sdl_display.h"
 
 namespace {
@@ -69,7 +69,7 @@ void BM_TopicClickToScreenLaterShowing(benchmark::State& state) {
 }
 
 void BM_BareLibjpegDecodeOfTheSameDiagram(benchmark::State& state) {
-  const auto block = assets::pictureBlock("Form1", "Image18");
+  const auto block = pictures::pictureBlock("Form1", "Image18");
   const auto payload = block.subspan(1 + block[0] + 4);  // tag length, tag, payload length
   std::vector<std::uint8_t> rgb;
   for (auto _ : state) {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <span>
 
-#include "display/jpeg_error.h"
-#include "display/jpeg_image.h"
+#include "pictures/jpeg_error.h"
+#include "pictures/jpeg_image.h"
 #include "platform/canvas.h"
 #include "platform/exceptions.h"
 
@@ -19,10 +19,10 @@ constexpr long kMaxFuzzedPixels = 1L << 20;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  display::TJPEGImage picture;
+  pictures::TJPEGImage picture;
   try {
     picture.loadFromPayload(std::span<const std::uint8_t>(data, size));
-  } catch (const display::EJPEG&) {
+  } catch (const pictures::EJPEG&) {
     return 0;
   }
   if (static_cast<long>(picture.width()) * picture.height() > kMaxFuzzedPixels) return 0;
@@ -30,14 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::Canvas canvas(surface);
   try {
     picture.draw(canvas, -3, -2);
-  } catch (const display::EJPEG&) {
+  } catch (const pictures::EJPEG&) {
   }
-  const std::size_t decodes = display::jpegDecodeCount();
+  const std::size_t decodes = pictures::jpegDecodeCount();
   try {
     picture.draw(canvas, 1, 1);
   } catch (const platform::Exception&) {
     __builtin_trap();  // a failed decoding must be reported once only
   }
-  if (display::jpegDecodeCount() != decodes) __builtin_trap();  // decoded twice
+  if (pictures::jpegDecodeCount() != decodes) __builtin_trap();  // decoded twice
   return 0;
 }

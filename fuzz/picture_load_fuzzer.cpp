@@ -6,19 +6,19 @@
 #include <cstdint>
 #include <span>
 
-#include "display/bitmap.h"
-#include "display/picture.h"
+#include "pictures/bitmap.h"
+#include "pictures/picture.h"
 #include "platform/canvas.h"
 #include "platform/exceptions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  display::TPicture picture;
+  pictures::TPicture picture;
   try {
     picture.loadFromStoredForm(std::span<const std::uint8_t>(data, size));
   } catch (const platform::Exception&) {
     return 0;
   }
-  auto* bitmap = dynamic_cast<display::TBitmap*>(picture.graphic());
+  auto* bitmap = dynamic_cast<pictures::TBitmap*>(picture.graphic());
   if (!bitmap) return 0;
   platform::PixelSurface surface(40, 30);
   platform::Canvas control = platform::Canvas(surface).child({5, 3, 30, 20});

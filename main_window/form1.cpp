@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "Unit2/unit2.h"
-#include "Unit3/unit3.h"
-#include "app/settings.h"
-#include "assets/embedded_pictures.h"
+#include "about_window/form2.h"
+#include "pictures/embedded_pictures.h"
+#include "settings/settings.h"
+#include "test_point_window/form3.h"
 
 TForm1* Form1 = nullptr;
 
@@ -58,21 +58,21 @@ void TForm1::buildDiagramFrames() {
     auto& frame = place(add<platform::TPanel>(numbered("Panel", n)), kDiagramArea);
     frame.setCaption("Panel1");
     panels_[n - 1] = &frame;
-    images_[n - 1] = &assets::addImage(frame, "Form1", numbered("Image", n), {0, 0, 449, 449});
+    images_[n - 1] = &pictures::addImage(frame, "Form1", numbered("Image", n), {0, 0, 449, 449});
   }
 }
 
 void TForm1::buildCover() {
   Cover1 = &place(add<platform::TPanel>("Cover1"), kDiagramArea);
-  Image62 = &assets::addImage(*Cover1, "Form1", "Image62", {0, 0, 449, 449});
+  Image62 = &pictures::addImage(*Cover1, "Form1", "Image62", {0, 0, 449, 449});
   Label1 = &Cover1->add<platform::TLabel>("Label1");
   Label1->setBounds(96, 400, 0, 0);
   Label1->setFont({.height = -19, .color = platform::clMenu});
   Label1->setTransparent(true);
   Label1->setCaption(std::string(settings::ForumAddress));
-  Image63 = &assets::addImage(*Cover1, "Form1", "Image63", {112, 168, 233, 57}, true);
-  Image64 = &assets::addImage(*Cover1, "Form1", "Image64", {80, 232, 305, 49}, true);
-  Image65 = &assets::addImage(*Cover1, "Form1", "Image65", {88, 352, 281, 49}, true);
+  Image63 = &pictures::addImage(*Cover1, "Form1", "Image63", {112, 168, 233, 57}, true);
+  Image64 = &pictures::addImage(*Cover1, "Form1", "Image64", {80, 232, 305, 49}, true);
+  Image65 = &pictures::addImage(*Cover1, "Form1", "Image65", {88, 352, 281, 49}, true);
 }
 
 platform::TPanel& TForm1::TopicPage(int page) const {

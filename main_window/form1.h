@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "display/image.h"
 #include "main_window/topic_catalogue.h"
+#include "pictures/image.h"
 #include "platform/button.h"
 #include "platform/form.h"
 #include "platform/label.h"
@@ -22,23 +22,23 @@ class TForm1 : public platform::TForm {
   platform::TLabel* Label2 = nullptr;
   platform::TPanel* Cover1 = nullptr;
   platform::TLabel* Label1 = nullptr;
-  display::TImage* Image62 = nullptr;
-  display::TImage* Image63 = nullptr;
-  display::TImage* Image64 = nullptr;
-  display::TImage* Image65 = nullptr;
+  pictures::TImage* Image62 = nullptr;
+  pictures::TImage* Image63 = nullptr;
+  pictures::TImage* Image64 = nullptr;
+  pictures::TImage* Image65 = nullptr;
   platform::TButton* Button1 = nullptr;
   platform::TButton* Button2 = nullptr;
   platform::TPanel* TopicPage1 = nullptr;
   platform::TPanel* TopicPage2 = nullptr;
   platform::TPanel* TopicPage3 = nullptr;
-  display::TImage* Panah1 = nullptr;
-  display::TImage* Panah2 = nullptr;
-  display::TImage* Panah3 = nullptr;
-  display::TImage* Image61 = nullptr;
+  pictures::TImage* Panah1 = nullptr;
+  pictures::TImage* Panah2 = nullptr;
+  pictures::TImage* Panah3 = nullptr;
+  pictures::TImage* Image61 = nullptr;
 
   // Topic N's diagram frame, its picture and its radio button, N = 1 … 60.
   platform::TPanel& Panel(int n) const { return *panels_.at(n - 1); }
-  display::TImage& Image(int n) const { return *images_.at(n - 1); }
+  pictures::TImage& Image(int n) const { return *images_.at(n - 1); }
   platform::TRadioButton& RadioButton(int n) const { return *radioButtons_.at(n - 1); }
   platform::TPanel& TopicPage(int page) const;
 
@@ -58,7 +58,7 @@ class TForm1 : public platform::TForm {
   void buildTopics(platform::TPanel& page, int pageNumber);
 
   std::array<platform::TPanel*, kTopicCount> panels_{};
-  std::array<display::TImage*, kTopicCount> images_{};
+  std::array<pictures::TImage*, kTopicCount> images_{};
   std::array<platform::TRadioButton*, kTopicCount> radioButtons_{};
 };
 

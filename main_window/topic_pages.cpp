@@ -1,8 +1,8 @@
 // The three topic pages: each a frame in the page area with its arrows and its topics.
 #include <string>
 
-#include "assets/embedded_pictures.h"
 #include "main_window/form1.h"
+#include "pictures/embedded_pictures.h"
 
 namespace {
 
@@ -10,9 +10,9 @@ constexpr platform::Rect kPageArea{8, 8, 161, 393};
 constexpr platform::Rect kForwardArrow{96, 368, 17, 17};
 constexpr platform::Rect kBackArrow{48, 368, 17, 17};
 
-display::TImage& addArrow(platform::TPanel& page, const char* name, const platform::Rect& r,
-                          void (TForm1::*handler)(platform::TControl*)) {
-  auto& arrow = assets::addImage(page, "Form1", name, r, true);
+pictures::TImage& addArrow(platform::TPanel& page, const char* name, const platform::Rect& r,
+                           void (TForm1::*handler)(platform::TControl*)) {
+  auto& arrow = pictures::addImage(page, "Form1", name, r, true);
   arrow.OnClick = [handler](platform::TControl* sender) { (Form1->*handler)(sender); };
   return arrow;
 }

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "assets/asset_catalogue.h"
-#include "assets/asset_folder_check.h"
+#include "asset_check/asset_catalogue.h"
+#include "asset_check/asset_folder_check.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -20,9 +20,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "corvuline-check-assets: %s is not a folder\n", argv[1]);
     return 2;
   }
-  const auto faults = assets::checkAssetFolder(folder);
+  const auto faults = asset_check::checkAssetFolder(folder);
   for (const std::string& fault : faults) std::printf("%s\n", fault.c_str());
   if (!faults.empty()) return 1;
-  std::printf("%zu pictures checked, no fault\n", assets::catalogue().size());
+  std::printf("%zu pictures checked, no fault\n", asset_check::catalogue().size());
   return 0;
 }

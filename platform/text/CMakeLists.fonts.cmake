@@ -6,6 +6,6 @@ if(NOT "ASM" IN_LIST corvuline_enabled_languages)
 endif()
 
 embed_blobs(corvuline_platform FUNCTION corvulineEmbeddedFonts ENTRIES
-  sserife.fon - ${CMAKE_SOURCE_DIR}/assets/fonts/sserife.fon
-  LiberationSans-Regular.ttf - ${CMAKE_SOURCE_DIR}/assets/fonts/LiberationSans-Regular.ttf
+  sserife.fon - ${PROJECT_SOURCE_DIR}/assets/fonts/sserife.fon
+  LiberationSans-Regular.ttf - ${PROJECT_SOURCE_DIR}/assets/fonts/LiberationSans-Regular.ttf
 )

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "app/window_set.h"
-#include "display/jpeg_image.h"
+#include "pictures/jpeg_image.h"
 #include "platform/sdl_display.h"
 
 void WindowTest::SetUp() {
@@ -27,7 +27,7 @@ void WindowTest::SetUp() {
     }
     return false;
   };
-  decodesBefore_ = display::jpegDecodeCount();
+  decodesBefore_ = pictures::jpegDecodeCount();
   app::createWindows(*app_);
   Form1->Show();
   app_->activateForm(*Form1);
@@ -80,11 +80,11 @@ platform::Point WindowTest::centreOf(const platform::TControl& control) {
 }
 
 std::size_t WindowTest::decodesSinceStart() const {
-  return display::jpegDecodeCount() - decodesBefore_;
+  return pictures::jpegDecodeCount() - decodesBefore_;
 }
 
-bool WindowTest::showsPicture(const display::TImage& image) {
-  display::TGraphic* graphic = image.Picture().graphic();
+bool WindowTest::showsPicture(const pictures::TImage& image) {
+  pictures::TGraphic* graphic = image.Picture().graphic();
   if (graphic == nullptr) return false;
   // The part of the picture that the control shows: its natural size, cut at the control's edges.
   const int width = std::min(image.width(), graphic->width());

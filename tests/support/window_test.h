@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Unit2/unit2.h"
-#include "Unit3/unit3.h"
+#include "about_window/form2.h"
 #include "main_window/form1.h"
 #include "platform/application.h"
+#include "test_point_window/form3.h"
 
 // Runs the real windows headless (SDL's dummy video driver): input is posted as the layer's own
 // messages, and what is drawn is read back from each form's pixel surface.
@@ -46,7 +46,7 @@ class WindowTest : public ::testing::Test {
   // JPEG pictures decoded since the windows were created.
   std::size_t decodesSinceStart() const;
   // Whether the pixels of `image`'s picture, cut at the control's edges, are what its form shows.
-  static bool showsPicture(const display::TImage& image);
+  static bool showsPicture(const pictures::TImage& image);
 
   std::vector<std::string> errorBoxes;
 

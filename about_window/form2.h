@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+
+#include "pictures/image.h"
+#include "platform/form.h"
+#include "platform/label.h"
+
+// The About window: credits over a background picture; a click on the portrait closes it.
+class TForm2 : public platform::TForm {
+ public:
+  explicit TForm2(platform::TApplication& application);
+
+  void build() override;
+
+  pictures::TImage* Image1 = nullptr;  // background
+  pictures::TImage* Image2 = nullptr;  // portrait
+  // Label<n>, n = 1 … 12.
+  platform::TLabel& Label(int n) const { return *labels_.at(n - 1); }
+
+  void Image2Click(platform::TControl* sender);
+
+ private:
+  void addLabel(int n);
+  std::array<platform::TLabel*, 12> labels_{};
+};
+
+extern TForm2* Form2;

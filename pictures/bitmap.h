@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "pictures/graphic.h"
+#include "pictures/transparency_mask.h"
+#include "platform/color.h"
+
+namespace pictures {
+
+// A device-independent bitmap. Pixels are kept as 0x00RRGGBB, rows from the top down; an
+// 8-bit bitmap also keeps its colour table, its pixels already holding the table's colours.
+//
+// Drawn opaque, the pixels are copied one for one. Drawn transparent, the key colour is that
+// of the bottom-left pixel: a one-bit mask of the pixels of that colour is made at the first
+// transparent drawing and kept, and those pixels leave the destination as it was.
+class TBitmap : public TGraphic {
+ public:
+  TBitmap() = default;
+
+  // Reads a BMP file (the stored payload of S = bytes.size() bytes); see readBmp() for the
+  // formats and errors. An empty payload gives an empty bitmap.
+  void loadFromPayload(std::span<const std::uint8_t> bytes);
+
+  // Resizes to width × height with every pixel white (0 × 0 empties the bitmap). Sizes beyond
+  // the picture limits raise EInvalidGraphic "Bitmap image is not valid".
+  void setSize(int width, int height);
+  void setBitsPerPixel(int bits) { bitsPerPixel_ = bits; }
+  void setPalette(std::vector<platform::Color> palette) { palette_ = std::move(palette); }
+
+  int width() const override { return width_; }
+  int height() const override { return height_; }
+  bool empty() const override { return width_ == 0 || height_ == 0; }
+  int bitsPerPixel() const { return bitsPerPixel_; }
+  const std::vector<platform::Color>& palette() const { return palette_; }
+
+  platform::Color pixel(int x, int y) const { return row(y)[x]; }
+  platform::Color* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  const platform::Color* row(int y) const {
+    return pixels_.data() + static_cast<std::size_t>(y) * width_;
+  }
+
+  // The colour that a transparent drawing leaves out: the bottom-left pixel's.
+  platform::Color transparentColor() const { return pixel(0, height_ - 1); }
+  bool hasMask() const { return mask_.has_value(); }
+
+  void draw(platform::Canvas& canvas, int x, int y) override;
+  void drawOpaque(platform::Canvas& canvas, int x, int y) const;
+
+ private:
+  void drawTransparent(platform::Canvas& canvas, int x, int y);
+
+  int width_ = 0;
+  int height_ = 0;
+  int bitsPerPixel_ = 24;
+  std::vector<platform::Color> pixels_;
+  std::vector<platform::Color> palette_;
+  std::optional<TransparencyMask> mask_;
+};
+
+}  // namespace pictures

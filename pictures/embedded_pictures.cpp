@@ -1,0 +1,35 @@
+#include "pictures/embedded_pictures.h"
+
+#include <string>
+
+#include "pictures/icon_reader.h"
+#include "platform/embedded_blob.h"
+
+std::span<const platform::EmbeddedBlob> corvulineEmbeddedPictures();
+std::span<const platform::EmbeddedBlob> corvulineEmbeddedIcon();
+
+namespace pictures {
+
+std::span<const std::uint8_t> pictureBlock(std::string_view window, std::string_view control) {
+  const std::string key = std::string(window) + "/" + std::string(control);
+  const platform::EmbeddedBlob* blob = platform::findBlob(corvulineEmbeddedPictures(), key);
+  return blob != nullptr ? blob->bytes() : std::span<const std::uint8_t>{};
+}
+
+pictures::TImage& addImage(platform::TWinControl& parent, std::string_view window,
+                           std::string_view name, const platform::Rect& bounds, bool transparent) {
+  auto& image = parent.add<pictures::TImage>(std::string(name));
+  image.setBounds(bounds.left, bounds.top, bounds.width, bounds.height);
+  // The blocks are part of the executable, so a JPEG picture can refer to its bytes in place.
+  if (auto block = pictureBlock(window, name); !block.empty())
+    image.loadPictureData(block, pictures::PayloadStorage::Static);
+  image.setTransparent(transparent);
+  return image;
+}
+
+platform::IconImage mainIcon() {
+  const platform::EmbeddedBlob* blob = platform::findBlob(corvulineEmbeddedIcon(), "MAINICON");
+  return blob != nullptr ? readIcon(blob->bytes()) : platform::IconImage{};
+}
+
+}  // namespace pictures

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/canvas.h"
+
+namespace pictures {
+
+// A picture of any kind: it knows its pixel size and draws itself at natural size.
+class TGraphic {
+ public:
+  virtual ~TGraphic() = default;
+
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+  // True when the picture has nothing to show.
+  virtual bool empty() const = 0;
+
+  // Draws the picture at natural size with its top-left corner at x, y of the canvas.
+  // Clipping is the canvas's job.
+  virtual void draw(platform::Canvas& canvas, int x, int y) = 0;
+
+  virtual void setTransparent(bool transparent) { transparent_ = transparent; }
+  bool transparent() const { return transparent_; }
+
+ private:
+  bool transparent_ = false;
+};
+
+}  // namespace pictures

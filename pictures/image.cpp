@@ -1,0 +1,28 @@
+#include "pictures/image.h"
+
+#include "platform/exceptions.h"
+
+namespace pictures {
+
+void TImage::setTransparent(bool on) {
+  transparent_ = on;
+  picture_.setTransparent(on);
+  invalidate();
+}
+
+void TImage::loadPictureData(std::span<const std::uint8_t> block, PayloadStorage storage) {
+  try {
+    picture_.loadFromStoredForm(block, storage);
+  } catch (const platform::Exception& e) {
+    throw platform::Exception(e.className(),
+                              "Error reading " + name() + ".Picture.Data: " + e.message());
+  }
+  picture_.setTransparent(transparent_);
+  invalidate();
+}
+
+void TImage::paint(platform::Canvas& canvas) {
+  if (TGraphic* g = picture_.graphic()) g->draw(canvas, 0, 0);
+}
+
+}  // namespace pictures

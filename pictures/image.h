@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "pictures/picture.h"
+#include "platform/control.h"
+
+namespace pictures {
+
+// A picture on its parent's surface, drawn at its natural size from the control's top-left
+// corner and cut at the control's edges; never scaled. The whole rectangle takes clicks.
+class TImage : public platform::TGraphicControl {
+ public:
+  using TGraphicControl::TGraphicControl;
+
+  TPicture& Picture() { return picture_; }
+  const TPicture& Picture() const { return picture_; }
+
+  bool transparent() const { return transparent_; }
+  void setTransparent(bool on);
+
+  // Reads the stored picture block of this control, as a window does while it is built.
+  // Errors are reported as "Error reading <name>.Picture.Data: <reason>".
+  void loadPictureData(std::span<const std::uint8_t> block,
+                       PayloadStorage storage = PayloadStorage::Copy);
+
+  void paint(platform::Canvas& canvas) override;
+
+ private:
+  TPicture picture_;
+  bool transparent_ = false;
+};
+
+}  // namespace pictures

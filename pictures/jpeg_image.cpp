@@ -1,0 +1,43 @@
+#include "pictures/jpeg_image.h"
+
+#include "pictures/jpeg_decode.h"
+#include "pictures/screen_depth.h"
+
+namespace pictures {
+namespace {
+
+std::size_t decodesStarted = 0;
+
+}  // namespace
+
+std::size_t jpegDecodeCount() {
+  return decodesStarted;
+}
+
+TJPEGImage::TJPEGImage() : eightBit_(screenBitsPerPixel() <= 8) {}
+
+void TJPEGImage::loadFromPayload(std::span<const std::uint8_t> bytes, PayloadStorage storage) {
+  const JpegHeaderFacts header = bytes.empty() ? JpegHeaderFacts{} : readJpegHeader(bytes);
+  if (storage == PayloadStorage::Copy) {
+    ownPayload_.assign(bytes.begin(), bytes.end());
+    payload_ = ownPayload_;
+  } else {
+    ownPayload_.clear();
+    payload_ = bytes;
+  }
+  header_ = header;
+  decoded_.reset();
+}
+
+void TJPEGImage::draw(platform::Canvas& canvas, int x, int y) {
+  if (!decoded_) decode();
+  decoded_->drawOpaque(canvas, x, y);
+}
+
+void TJPEGImage::decode() {
+  decoded_ = std::make_unique<TBitmap>();
+  ++decodesStarted;
+  decodeJpeg(payload_, eightBit_, *decoded_);
+}
+
+}  // namespace pictures

@@ -1,0 +1,61 @@
+#include "test_point_window/form3.h"
+
+#include <string>
+
+#include "pictures/embedded_pictures.h"
+#include "settings/settings.h"
+
+TForm3* Form3 = nullptr;
+
+namespace {
+constexpr platform::Rect kPhotographArea{128, 8, 465, 633};
+}
+
+TForm3::TForm3(platform::TApplication& application) : TForm(application, "Form3") {}
+
+void TForm3::build() {
+  setDesignedBounds(201, 24, 601, 650);
+  setCaption("   BB5 Testpoint Special Thank's To ..::" + std::string(settings::TeamAddress) +
+             "::..");
+  addPhotographFrame(1);
+  menutp1 = &add<platform::TPanel>("menutp1");
+  menutp1->setBounds(8, 8, 113, 601);
+  buildModelButtons();
+  for (int n = 2; n <= kTestPointCount; ++n) addPhotographFrame(n);
+  Button1 = &add<platform::TButton>("Button1");
+  Button1->setBounds(16, 616, 97, 25);
+  Button1->setCaption("EXIT");
+  Button1->OnClick = [](platform::TControl* sender) { Form3->Button1Click(sender); };
+  Panel15 = &add<platform::TPanel>("Panel15");
+  Panel15->setBounds(kPhotographArea.left, kPhotographArea.top, kPhotographArea.width,
+                     kPhotographArea.height);
+}
+
+platform::TPanel& TForm3::addPhotographFrame(int n) {
+  auto& frame = add<platform::TPanel>("Panel" + std::to_string(n));
+  frame.setBounds(kPhotographArea.left, kPhotographArea.top, kPhotographArea.width,
+                  kPhotographArea.height);
+  panels_[n - 1] = &frame;
+  images_[n - 1] =
+      &pictures::addImage(frame, "Form3", "Image" + std::to_string(n), {0, 0, 465, 633});
+  return frame;
+}
+
+void TForm3::buildModelButtons() {
+  for (const TTestPointEntry& entry : kTestPoints) {
+    auto& button = menutp1->add<platform::TButton>("Button" + std::to_string(entry.button));
+    button.setBounds(entry.left(), entry.top(), entry.width(), entry.height());
+    button.setCaption(std::string(entry.caption));
+    button.setTabOrder(entry.tabOrder);
+    button.OnClick = [&entry](platform::TControl*) { Form3->ModelButtonClick(entry); };
+    modelButtons_[entry.button - 2] = &button;
+  }
+}
+
+void TForm3::ModelButtonClick(const TTestPointEntry& entry) {
+  Form3->Panel(entry.frame).BringToFront();
+}
+
+void TForm3::Button1Click(platform::TControl*) {
+  Form3->Close();
+}
