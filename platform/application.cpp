@@ -36,10 +36,12 @@ std::string TApplication::titleFromExecutable(std::string_view path) {
 void TApplication::buildForm(TForm& form) {
   form.build();
   form.scaleAtLoad(screenPixelsPerInch());
-  if (mainForm_ == nullptr) mainForm_ = &form;
+  const bool first = mainForm_ == nullptr;
+  if (first) mainForm_ = &form;
   if (display_) {
     const Rect r{form.left(), form.top(), form.clientWidth(), form.clientHeight()};
-    form.setWindowId(display_->createWindow(form.caption(), r, true));
+    const WindowRole role = first ? WindowRole::Main : WindowRole::Dialog;
+    form.setWindowId(display_->createWindow(form.caption(), r, role));
     if (!icon_.argb.empty()) display_->setIcon(form.windowId(), icon_);
   }
 }

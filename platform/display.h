@@ -25,6 +25,10 @@ struct IconImage {
   std::vector<std::uint32_t> argb;
 };
 
+// What a window is to the desktop: the main window is the program's one taskbar entry and can
+// be minimised; a dialog stays with the main window and only moves and closes.
+enum class WindowRole { Main, Dialog };
+
 // The operating system's windows, input and message boxes, as the layer needs them. The one
 // implementation over SDL is in sdl_display.h; the layer itself never sees SDL.
 class Display {
@@ -34,8 +38,9 @@ class Display {
 
   virtual ~Display() = default;
 
+  // Creates the window hidden, at its designed place with a fixed size.
   virtual WindowId createWindow(const std::string& caption, const Rect& screenRect,
-                                bool toolWindow) = 0;
+                                WindowRole role) = 0;
   virtual void destroyWindow(WindowId id) = 0;
   virtual void setCaption(WindowId id, const std::string& caption) = 0;
   virtual void setIcon(WindowId id, const IconImage& icon) = 0;

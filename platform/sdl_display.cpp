@@ -40,7 +40,7 @@ class SdlDisplay : public Display {
  public:
   ~SdlDisplay() override { SDL_Quit(); }
 
-  WindowId createWindow(const std::string& caption, const Rect& r, bool toolWindow) override;
+  WindowId createWindow(const std::string& caption, const Rect& r, WindowRole role) override;
   void destroyWindow(WindowId id) override;
   void setCaption(WindowId id, const std::string& caption) override;
   void setIcon(WindowId id, const IconImage& icon) override;
@@ -169,9 +169,9 @@ void translate(const SDL_Event& e, const Display::Sink& sink) {
 }  // namespace
 
 Display::WindowId SdlDisplay::createWindow(const std::string& caption, const Rect& r,
-                                           bool toolWindow) {
+                                           WindowRole role) {
   Uint32 flags = SDL_WINDOW_HIDDEN;
-  if (toolWindow) flags |= SDL_WINDOW_UTILITY;
+  if (role == WindowRole::Dialog) flags |= SDL_WINDOW_UTILITY;
   SDL_Window* w = SDL_CreateWindow(caption.c_str(), r.left, r.top, r.width, r.height, flags);
   if (w == nullptr) throw DisplayUnavailable(SDL_GetError());
   return SDL_GetWindowID(w);
