@@ -14,7 +14,8 @@ void createWindows(platform::TApplication& application) {
   application.CreateForm(Form3);
 }
 
-int run(platform::TApplication& application, void (*create)(platform::TApplication&)) {
+int run(platform::TApplication& application,
+        const std::function<void(platform::TApplication&)>& create) {
   try {
     application.setIcon(pictures::mainIcon());
     create(application);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/application.h"
 
 namespace app {
@@ -10,6 +12,6 @@ void createWindows(platform::TApplication& application);
 // Starts the program on `application`: builds the windows with `create` and runs the loop.
 // Returns the process exit code: 0 after a normal end, 1 when the windows could not be built.
 int run(platform::TApplication& application,
-        void (*create)(platform::TApplication&) = createWindows);
+        const std::function<void(platform::TApplication&)>& create = createWindows);
 
 }  // namespace app

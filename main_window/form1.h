@@ -31,6 +31,9 @@ class TForm1 : public platform::TForm {
   platform::TPanel* TopicPage1 = nullptr;
   platform::TPanel* TopicPage2 = nullptr;
   platform::TPanel* TopicPage3 = nullptr;
+  // The page arrows keep the names they have always had, which the pictures and handlers are
+  // named after: "panah" is Indonesian for arrow. Panah1 and Panah2 turn to the next page,
+  // Panah3 and Image61 (an arrow despite its name) to the previous one.
   pictures::TImage* Panah1 = nullptr;
   pictures::TImage* Panah2 = nullptr;
   pictures::TImage* Panah3 = nullptr;
@@ -46,6 +49,7 @@ class TForm1 : public platform::TForm {
   void Button1Click(platform::TControl* sender);
   void Button2Click(platform::TControl* sender);
   void RadioButtonClick(const TTopicEntry& topic);
+  // The arrows' click handlers, named after the arrows (see Panah1 above).
   void Panah1Click(platform::TControl* sender);
   void Panah2Click(platform::TControl* sender);
   void Panah3Click(platform::TControl* sender);

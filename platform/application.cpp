@@ -15,6 +15,7 @@ TApplication::TApplication(std::string title, std::unique_ptr<Display> display)
 }
 
 TApplication::~TApplication() {
+  for (const auto& clearGlobal : globals_) clearGlobal();
   // The last created window goes first.
   while (!forms_.empty()) {
     if (display_ && forms_.back()->windowId() != 0)
@@ -79,10 +80,20 @@ TForm* TApplication::formOfWindow(Display::WindowId id) const {
   return nullptr;
 }
 
-void TApplication::handleMessage() {
-  const Display::Sink sink = [this](Display::WindowId id, const Message& m) {
+Display::Sink TApplication::queueSink() {
+  return [this](Display::WindowId id, const Message& m) {
     if (TForm* f = formOfWindow(id)) post(*f, m);
   };
+}
+
+void TApplication::dispatchNext() {
+  auto [form, message] = std::move(queue_.front());
+  queue_.pop_front();
+  dispatch(*form, message);
+}
+
+void TApplication::handleMessage() {
+  const Display::Sink sink = queueSink();
   if (queue_.empty() && display_) display_->pumpEvents(sink, false);
   if (queue_.empty()) {
     // Idle: paint, then let the idle hook act or wait for the next event. The caller looks at
@@ -94,21 +105,15 @@ void TApplication::handleMessage() {
     display_->pumpEvents(sink, true);
     if (queue_.empty()) return;
   }
-  auto [form, message] = std::move(queue_.front());
-  queue_.pop_front();
-  dispatch(*form, message);
+  dispatchNext();
 }
 
 void TApplication::processMessages() {
-  const Display::Sink sink = [this](Display::WindowId id, const Message& m) {
-    if (TForm* f = formOfWindow(id)) post(*f, m);
-  };
+  const Display::Sink sink = queueSink();
   for (;;) {
     if (display_) display_->pumpEvents(sink, false);
     if (queue_.empty()) break;
-    auto [form, message] = std::move(queue_.front());
-    queue_.pop_front();
-    dispatch(*form, message);
+    dispatchNext();
   }
   paintForms();
 }

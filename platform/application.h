@@ -33,14 +33,18 @@ class TApplication {
 
   void Initialize() {}
 
-  // Creates a form, assigns `global` before the form builds its controls, and keeps it hidden.
-  // The first form created becomes the main form.
-  template <class T>
-  void CreateForm(T*& global) {
-    auto form = std::make_unique<T>(*this);
-    global = form.get();
+  // Creates a form of class T from the application and `args`, assigns `global` before the form
+  // builds its controls, and keeps it hidden. The first form created becomes the main form.
+  // The application remembers `global` and sets it to null when it destroys the forms, so that
+  // it never points at a destroyed window; `global` must therefore outlive the application.
+  template <class T, class... Args>
+  void CreateForm(T*& global, Args&&... args) {
+    auto form = std::make_unique<T>(*this, std::forward<Args>(args)...);
+    T* created = form.get();
     forms_.push_back(std::move(form));
-    buildForm(*global);
+    globals_.push_back([&global] { global = nullptr; });
+    global = created;
+    buildForm(*created);
   }
 
   TForm* mainForm() const { return mainForm_; }
@@ -88,6 +92,10 @@ class TApplication {
  private:
   void buildForm(TForm& form);
   void paintForms();
+  // Where the display hands its events: the queue of the form whose window they came to.
+  Display::Sink queueSink();
+  // Handles the first queued message.
+  void dispatchNext();
   void dispatch(TForm& form, const Message& message);
   TForm* formOfWindow(Display::WindowId id) const;
   void shutdown();
@@ -96,6 +104,7 @@ class TApplication {
   std::unique_ptr<Display> display_;
   IconImage icon_;
   std::vector<std::unique_ptr<TForm>> forms_;
+  std::vector<std::function<void()>> globals_;  // each sets one form's global to null
   TForm* mainForm_ = nullptr;
   TForm* activeForm_ = nullptr;
   bool terminated_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/press_tracker.h"
 #include "platform/win_control.h"
 
 namespace platform {
@@ -10,19 +11,16 @@ class TButton : public TWinControl {
  public:
   explicit TButton(std::string name);
 
-  int modalResult() const { return modalResult_; }
-  bool pressed() const { return pressed_; }
+  bool pressed() const { return press_.pressed(); }
 
   void paint(Canvas& canvas) override;
   bool wantsCapture() const override { return true; }
   void mouseDown(const MouseDown& m) override;
   void mouseUp(const MouseUp& m) override;
   bool keyDown(const KeyDown& k) override;
-  void click() override;
 
  private:
-  int modalResult_ = 0;
-  bool pressed_ = false;
+  PressTracker press_;
 };
 
 }  // namespace platform

@@ -73,13 +73,11 @@ void TControl::scaleBy(int numerator, int denominator) {
 }
 
 void TGraphicControl::mouseDown(const MouseDown& m) {
-  if (m.button == MouseButton::Left && m.clicks == 1) pressed_ = true;
+  if (m.clicks == 1) press_.press(m);
 }
 
 void TGraphicControl::mouseUp(const MouseUp& m) {
-  if (m.button != MouseButton::Left || !pressed_) return;
-  pressed_ = false;
-  if (clientRect().contains(m.position)) click();
+  if (press_.release(m, clientRect()) == PressOutcome::Clicked) click();
 }
 
 }  // namespace platform

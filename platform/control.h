@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 #include "platform/geometry.h"
 #include "platform/messages.h"
+#include "platform/press_tracker.h"
 #include "platform/text/font.h"
 
 namespace platform {
@@ -99,7 +100,7 @@ class TGraphicControl : public TControl {
   void mouseUp(const MouseUp& m) override;
 
  private:
-  bool pressed_ = false;
+  PressTracker press_;
 };
 
 }  // namespace platform

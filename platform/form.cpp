@@ -14,6 +14,19 @@ template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+
+// Runs `f` when the scope is left, by return or by exception.
+template <class F>
+class ScopeExit {
+ public:
+  explicit ScopeExit(F f) : f_(std::move(f)) {}
+  ~ScopeExit() { f_(); }
+  ScopeExit(const ScopeExit&) = delete;
+  ScopeExit& operator=(const ScopeExit&) = delete;
+
+ private:
+  F f_;
+};
 }  // namespace
 
 TForm::TForm(TApplication& application, std::string name)
@@ -77,6 +90,7 @@ void TForm::Close() {
 int TForm::ShowModal() {
   const std::vector<TForm*> disabled = application_.disableFormsExcept(*this);
   TForm* previous = application_.activeForm();
+  const ScopeExit endShowing([&] { endModal(disabled, previous); });
   modal_ = true;
   modalResult_ = mrNone;
   Show();
@@ -85,21 +99,24 @@ int TForm::ShowModal() {
     application_.handleMessage();
     if (application_.terminated()) modalResult_ = mrCancel;
   }
+  return modalResult_;
+}
+
+void TForm::endModal(const std::vector<TForm*>& disabled, TForm* previous) {
   // Nothing asks to keep the window open; closing it hides it.
   Hide();
   modal_ = false;
   for (TForm* f : disabled) f->setEnabled(true);
   if (previous != nullptr && previous != this && previous->visible())
     application_.activateForm(*previous);
-  return modalResult_;
 }
 
-void TForm::setActiveControl(TWinControl* control) {
+void TForm::setActiveControl(TWinControl* control, FocusReason reason) {
   if (control == activeControl_) return;
   TWinControl* old = activeControl_;
   activeControl_ = control;
-  if (old != nullptr) old->focusChanged(false);
-  if (control != nullptr) control->focusChanged(true);
+  if (old != nullptr) old->focusChanged(false, reason);
+  if (control != nullptr) control->focusChanged(true, reason);
 }
 
 void TForm::activate() {
@@ -109,7 +126,7 @@ void TForm::activate() {
   appendTabSequence(sequence);
   for (TWinControl* c : sequence) {
     if (c->tabStop() && c->canFocus()) {
-      setActiveControl(c);
+      setActiveControl(c, FocusReason::Program);
       return;
     }
   }
@@ -130,7 +147,7 @@ void TForm::selectNext(bool forward) {
     index = ((forward ? index + 1 : index - 1) % n + n) % n;
     TWinControl* c = sequence[index];
     if (c->tabStop() && c->canFocus()) {
-      setActiveControl(c);
+      setActiveControl(c, FocusReason::Keyboard);
       return;
     }
   }
@@ -145,7 +162,7 @@ void TForm::selectNextSibling(TWinControl* control, bool forward) {
   for (int step = 1; step < n; ++step) {
     index = ((forward ? index + 1 : index - 1) % n + n) % n;
     if (siblings[index]->canFocus()) {
-      setActiveControl(siblings[index]);
+      setActiveControl(siblings[index], FocusReason::Keyboard);
       return;
     }
   }
@@ -233,25 +250,7 @@ void TForm::handleKey(const KeyDown& k) {
 }
 
 void TForm::invalidateClientRect(const Rect& r) {
-  Rect added = r.intersected(clientRect());
-  if (added.empty()) return;
-  // Merge with every rectangle it touches, repeatedly, since a union can reach further ones.
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (auto it = invalid_.begin(); it != invalid_.end(); ++it) {
-      const Rect grown{it->left - 1, it->top - 1, it->width + 2, it->height + 2};
-      if (grown.intersected(added).empty()) continue;
-      added = added.united(*it);
-      invalid_.erase(it);
-      merged = true;
-      break;
-    }
-  }
-  invalid_.push_back(added);
-}
-
-std::vector<Rect> TForm::takeInvalidRegion() {
-  return std::exchange(invalid_, {});
+  invalid_.add(r.intersected(clientRect()));
 }
 
 void TForm::paintRect(const Rect& r) {

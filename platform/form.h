@@ -6,14 +6,12 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/region.h"
 #include "platform/win_control.h"
 
 namespace platform {
 
 class TApplication;
-
-enum class TFormBorderStyle { bsToolWindow };
-enum class TPosition { poDesigned };
 
 constexpr int mrNone = 0;
 constexpr int mrCancel = 2;
@@ -38,8 +36,6 @@ class TForm : public TWinControl {
 
   Color color() const { return color_; }
   void setColor(Color c) { color_ = c; }
-  TFormBorderStyle borderStyle() const { return TFormBorderStyle::bsToolWindow; }
-  TPosition position() const { return TPosition::poDesigned; }
 
   // Design density of the stored layout.
   int pixelsPerInch() const { return 96; }
@@ -52,13 +48,16 @@ class TForm : public TWinControl {
   void Show();
   void Hide();
   void Close();
+  // Shows the window modally: the other windows take no input until its ModalResult is set or
+  // the application terminates. However the loop is left, the window is hidden and the others
+  // take input again.
   int ShowModal();
   bool isModal() const { return modal_; }
   int ModalResult() const { return modalResult_; }
   void setModalResult(int result) { modalResult_ = result; }
 
   TWinControl* activeControl() const { return activeControl_; }
-  void setActiveControl(TWinControl* control);
+  void setActiveControl(TWinControl* control, FocusReason reason);
   // Gives the focus its place when the window becomes active.
   void activate();
   bool active() const { return active_; }
@@ -74,9 +73,8 @@ class TForm : public TWinControl {
   // Painting.
   void invalidateClientRect(const Rect& r);
   bool needsPaint() const { return !invalid_.empty(); }
-  // Takes the invalid rectangles, leaving none. Rectangles that touch are merged; others stay
-  // apart, so that a click on the left and a raise on the right do not repaint the middle.
-  std::vector<Rect> takeInvalidRegion();
+  // Takes the invalid rectangles, leaving none.
+  std::vector<Rect> takeInvalidRegion() { return invalid_.take(); }
   // Draws `r` of the client area onto the form's surface.
   void paintRect(const Rect& r);
   // Both: draws the invalid part and returns the rectangles drawn.
@@ -96,6 +94,7 @@ class TForm : public TWinControl {
   void handleMouseDown(const MouseDown& m);
   void handleMouseUp(const MouseUp& m);
   void handleKey(const KeyDown& k);
+  void endModal(const std::vector<TForm*>& disabled, TForm* previous);
 
   TApplication& application_;
   Color color_;
@@ -104,7 +103,7 @@ class TForm : public TWinControl {
   bool active_ = false;
   bool modal_ = false;
   int modalResult_ = mrNone;
-  std::vector<Rect> invalid_;
+  InvalidRegion invalid_;
   PixelSurface surface_;
   std::uint32_t windowId_ = 0;
 };

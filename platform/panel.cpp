@@ -1,19 +1,13 @@
 #include "platform/panel.h"
 
+#include "platform/outlines.h"
 #include "platform/text/text_renderer.h"
 
 namespace platform {
 
-void drawRaisedBevel(Canvas& canvas, const Rect& r, Color highlight, Color shadow) {
-  canvas.hLine(r.left, r.top, r.width - 1, highlight);
-  canvas.vLine(r.left, r.top, r.height - 1, highlight);
-  canvas.vLine(r.right() - 1, r.top, r.height, shadow);
-  canvas.hLine(r.left, r.bottom() - 1, r.width, shadow);
-}
-
 void TPanel::paint(Canvas& canvas) {
   const Rect r = clientRect();
-  drawRaisedBevel(canvas, r, clBtnHighlight, clBtnShadow);
+  drawBevel(canvas, r, clBtnHighlight, clBtnShadow);
   canvas.fillRect({1, 1, r.width - 2, r.height - 2}, color_);
   if (caption().empty()) return;
   const TextFlags flags{.expandTabs = true, .prefix = false};

@@ -16,8 +16,4 @@ class TPanel : public TWinControl {
   Color color_ = clBtnFace;
 };
 
-// Draws a one-pixel raised bevel around `r`: highlight on the top row and left column, shadow on
-// the right column and bottom row (so the top-right and bottom-left corners are shadow).
-void drawRaisedBevel(Canvas& canvas, const Rect& r, Color highlight, Color shadow);
-
 }  // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/radio_button.h"
 
-#include "platform/focus_rect.h"
+#include "platform/outlines.h"
 #include "platform/text/text_renderer.h"
 
 namespace platform {
@@ -24,19 +24,12 @@ void TRadioButton::unmark() {
 }
 
 void TRadioButton::mouseDown(const MouseDown& m) {
-  if (m.button != MouseButton::Left) return;
-  if (!focused() && canFocus()) {
-    focusingByMouse_ = true;
-    setFocus();
-    focusingByMouse_ = false;
-  }
-  pressed_ = true;
+  if (!press_.press(m)) return;
+  if (!focused() && canFocus()) setFocus(FocusReason::Mouse);
 }
 
 void TRadioButton::mouseUp(const MouseUp& m) {
-  if (m.button != MouseButton::Left || !pressed_) return;
-  pressed_ = false;
-  if (clientRect().contains(m.position)) setChecked();
+  if (press_.release(m, clientRect()) == PressOutcome::Clicked) setChecked();
 }
 
 bool TRadioButton::keyDown(const KeyDown& k) {
@@ -45,9 +38,9 @@ bool TRadioButton::keyDown(const KeyDown& k) {
   return true;
 }
 
-void TRadioButton::focusChanged(bool gained) {
-  TWinControl::focusChanged(gained);
-  if (gained && !focusingByMouse_) setChecked();
+void TRadioButton::focusChanged(bool gained, FocusReason reason) {
+  TWinControl::focusChanged(gained, reason);
+  if (gained && reason != FocusReason::Mouse) setChecked();
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/press_tracker.h"
 #include "platform/win_control.h"
 
 namespace platform {
@@ -19,15 +20,15 @@ class TRadioButton : public TWinControl {
   void mouseDown(const MouseDown& m) override;
   void mouseUp(const MouseUp& m) override;
   bool keyDown(const KeyDown& k) override;
-  // Gaining the focus from the keyboard marks the radio button, as the platform's radio
-  // buttons do; a mouse press that moves the focus marks nothing until its release.
-  void focusChanged(bool gained) override;
+  // Gaining the focus from the keyboard or the program marks the radio button, as the
+  // platform's radio buttons do; a mouse press that moves the focus marks nothing until its
+  // release.
+  void focusChanged(bool gained, FocusReason reason) override;
 
  private:
   void unmark();
   bool checked_ = false;
-  bool pressed_ = false;
-  bool focusingByMouse_ = false;
+  PressTracker press_;
 };
 
 }  // namespace platform

@@ -1,4 +1,11 @@
 // The adapter between the layer and SDL: the only file that speaks SDL.
+//
+// Events it turns into the layer's messages: mouse button presses and releases (left, right,
+// middle; the press with its click count), key presses (Tab, Enter and keypad Enter, Space,
+// Escape, the arrows, F4, with Shift/Ctrl/Alt; every other key as Key::Other), and of the window
+// events: close, exposed, focus gained and moved; SDL_QUIT becomes Quit for the whole session.
+// Events it leaves alone: mouse motion and wheel, key releases, text input, other mouse buttons,
+// window shown/hidden/resized/minimised/focus lost/enter/leave, and everything else SDL reports.
 #include <SDL.h>
 #if defined(CORVULINE_WITH_X11)
 #include <X11/Xlib.h>

@@ -57,8 +57,8 @@ bool TWinControl::focused() const {
   return f != nullptr && f->activeControl() == this;
 }
 
-void TWinControl::setFocus() {
-  if (TForm* f = form()) f->setActiveControl(this);
+void TWinControl::setFocus(FocusReason reason) {
+  if (TForm* f = form()) f->setActiveControl(this, reason);
 }
 
 TControl* TWinControl::controlAt(Point p) {

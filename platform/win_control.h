@@ -7,6 +7,10 @@
 
 namespace platform {
 
+// How the keyboard focus came to move: by a key (Tab, arrows), by a mouse press, or by the
+// program itself (a window becoming active).
+enum class FocusReason { Keyboard, Mouse, Program };
+
 // A control with a window of its own: it holds children, stacks above graphic controls, and can
 // take the keyboard focus.
 class TWinControl : public TControl {
@@ -43,14 +47,12 @@ class TWinControl : public TControl {
   // Whether the focus may rest here: this control and every parent are visible and enabled.
   bool canFocus() const;
   bool focused() const;
-  void setFocus();
+  void setFocus(FocusReason reason);
 
   // Keys that reach the focused control; returns true when it used the key.
   virtual bool keyDown(const KeyDown&) { return false; }
   // Called when this control gains (true) or loses (false) the focus.
-  virtual void focusChanged(bool /*gained*/) { invalidate(); }
-  // Called when the focus moves here by a mouse press, before the press is handled.
-  virtual void focusedByMouse() {}
+  virtual void focusChanged(bool /*gained*/, FocusReason /*reason*/) { invalidate(); }
 
   // The windowed child or graphic child under `p` (this control's coordinates), else this.
   TControl* controlAt(Point p);

@@ -1,42 +1,35 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/window_set.h"
 #include "pictures/image.h"
 #include "platform/application.h"
+#include "tests/pictures/fixtures/stored_form.h"
 
 namespace {
 
-// A stored block: tag length, tag, 32-bit payload length, payload.
-std::vector<std::uint8_t> block(const std::string& tag, const std::vector<std::uint8_t>& payload) {
-  std::vector<std::uint8_t> b{static_cast<std::uint8_t>(tag.size())};
-  b.insert(b.end(), tag.begin(), tag.end());
-  const auto n = static_cast<std::uint32_t>(payload.size());
-  for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(n >> (8 * i)));
-  b.insert(b.end(), payload.begin(), payload.end());
-  return b;
-}
+using Bytes = std::vector<std::uint8_t>;
+using fixtures::storedForm;
 
-// A window with one picture, built from whatever block the test gives it.
+// A window with one picture, built from the stored block it is created with.
 class PictureForm : public platform::TForm {
  public:
-  explicit PictureForm(platform::TApplication& app) : TForm(app, "PictureForm") {}
+  PictureForm(platform::TApplication& app, Bytes block)
+      : TForm(app, "PictureForm"), block_(std::move(block)) {}
   void build() override {
     setDesignedBounds(0, 0, 100, 100);
     image = &add<pictures::TImage>("Image18");
     image->setBounds(0, 0, 100, 100);
-    image->loadPictureData(nextBlock);
+    image->loadPictureData(block_);
   }
   pictures::TImage* image = nullptr;
-  static inline std::vector<std::uint8_t> nextBlock;
+
+ private:
+  Bytes block_;
 };
-
-PictureForm* form = nullptr;
-
-void createPictureForm(platform::TApplication& app) {
-  app.CreateForm(form);
-}
 
 struct ErrorBoxes {
   explicit ErrorBoxes(platform::TApplication& app) {
@@ -51,22 +44,22 @@ struct ErrorBoxes {
 
 TEST(PictureErrors, ABrokenPictureStopsTheStartWithApplicationErrorAndExitCodeOne) {
   const struct {
-    std::vector<std::uint8_t> block;
+    Bytes block;
     std::string box;
   } cases[] = {
-      {block("TBitmap", std::vector<std::uint8_t>(60, 0)),  // a file type other than "BM"
+      {storedForm("TBitmap", Bytes(60, 0)),  // a file type other than "BM"
        "Application Error|EInvalidGraphic: Error reading Image18.Picture.Data: Bitmap image is not "
        "valid."},
-      {block("TJPEGImage", {0xFF, 0xD8, 0xFF, 0xC0}),  // a header that ends at once
+      {storedForm("TJPEGImage", Bytes{0xFF, 0xD8, 0xFF, 0xC0}),  // a header that ends at once
        "Application Error|EJPEG: Error reading Image18.Picture.Data: JPEG error #"},
       {{7, 'T', 'B', 'i', 't', 'm', 'a', 'p', 200, 0, 0, 0, 'B', 'M'},  // S claims 200 bytes
        "Application Error|EReadError: Error reading Image18.Picture.Data: Stream read error."},
   };
   for (const auto& c : cases) {
+    PictureForm* form = nullptr;
     platform::TApplication app("Repair", nullptr);
     ErrorBoxes boxes(app);
-    PictureForm::nextBlock = c.block;
-    EXPECT_EQ(app::run(app, createPictureForm), 1);
+    EXPECT_EQ(app::run(app, [&](platform::TApplication& a) { a.CreateForm(form, c.block); }), 1);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].substr(0, c.box.size()), c.box);
   }
@@ -74,20 +67,20 @@ TEST(PictureErrors, ABrokenPictureStopsTheStartWithApplicationErrorAndExitCodeOn
 
 TEST(PictureErrors, AnUnknownTagLeavesTheControlWithoutAPictureAndSaysNothing) {
   for (const char* tag : {"tbitmap", "", "TPngImage"}) {
+    PictureForm* form = nullptr;
     platform::TApplication app("Repair", nullptr);
     ErrorBoxes boxes(app);
-    PictureForm::nextBlock = block(tag, {1, 2, 3});
-    createPictureForm(app);
+    app.CreateForm(form, storedForm(tag, Bytes{1, 2, 3}));
     EXPECT_EQ(form->image->Picture().graphic(), nullptr) << tag;
     EXPECT_TRUE(boxes.shown.empty());
   }
 }
 
 TEST(PictureErrors, AJpegThatFailsAtItsFirstDrawingIsReportedOnceAndNeverTriedAgain) {
+  PictureForm* form = nullptr;
   platform::TApplication app("Repair", nullptr);
   ErrorBoxes boxes(app);
-  PictureForm::nextBlock = block("TJPEGImage", {});  // loads; fails when first drawn
-  createPictureForm(app);
+  app.CreateForm(form, storedForm("TJPEGImage", Bytes{}));  // loads; fails when first drawn
   form->Show();
   app.processMessages();
   ASSERT_EQ(boxes.shown.size(), 1u);

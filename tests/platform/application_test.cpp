@@ -33,12 +33,12 @@ TEST(ApplicationErrors, AddAFullStopOnlyAfterACharacterSortingAfterIt) {
 }
 
 TEST(ApplicationErrors, AnErrorInAHandlerIsShownAndTheLoopGoesOn) {
+  TestForm* form = nullptr;
   TApplication app("Repair", nullptr);
   std::vector<std::string> boxes;
   app.messageBox = [&](const std::string& caption, const std::string& text) {
     boxes.push_back(caption + "|" + text);
   };
-  TestForm* form = nullptr;
   app.CreateForm(form);
   form->Show();
   app.activateForm(*form);
@@ -70,9 +70,9 @@ TEST(ApplicationShutdown, DestroysTheWindowsLastCreatedFirst) {
     std::vector<std::string>* log = nullptr;
     std::string tag;
   };
+  Tracked *a = nullptr, *b = nullptr, *c = nullptr;
   {
     TApplication app("Repair", nullptr);
-    Tracked *a = nullptr, *b = nullptr, *c = nullptr;
     app.CreateForm(a);
     app.CreateForm(b);
     app.CreateForm(c);
@@ -83,4 +83,7 @@ TEST(ApplicationShutdown, DestroysTheWindowsLastCreatedFirst) {
     EXPECT_EQ(app.mainForm(), a);
   }
   EXPECT_EQ(order, (std::vector<std::string>{"c", "b", "a"}));
+  EXPECT_EQ(a, nullptr) << "no global is left pointing at a destroyed window";
+  EXPECT_EQ(b, nullptr);
+  EXPECT_EQ(c, nullptr);
 }

@@ -19,8 +19,8 @@ class FocusTest : public ::testing::Test {
     app.post(*form, KeyDown{k, m});
     app.processMessages();
   }
+  TestForm* form = nullptr;  // declared first: the application clears it when it goes
   platform::TApplication app{"Test", nullptr};
-  TestForm* form = nullptr;
 };
 
 TEST_F(FocusTest, FirstActivationFocusesTheFirstTabStop) {

@@ -35,9 +35,9 @@ class ModalTest : public ::testing::Test {
     app.post(*main, KeyDown{Key::Enter, {}});
     app.processMessages();
   }
-  platform::TApplication app{"Test", nullptr};
-  TestForm* main = nullptr;
+  TestForm* main = nullptr;  // declared first: the application clears them when it goes
   TestForm* dialog = nullptr;
+  platform::TApplication app{"Test", nullptr};
   std::deque<std::function<void()>> steps;
   std::vector<int> results;
 };
@@ -112,4 +112,21 @@ TEST_F(ModalTest, TerminatingDuringAModalShowingEndsItWithCancel) {
   openDialog();
   EXPECT_EQ(results, std::vector<int>{2});
   EXPECT_TRUE(app.terminated());
+}
+
+TEST_F(ModalTest, AnErrorInsideTheModalLoopClosesTheDialogAndLeavesTheMainWindowUsable) {
+  std::vector<std::string> boxes;
+  app.messageBox = [&](const std::string&, const std::string& text) { boxes.push_back(text); };
+  steps.push_back([] { throw platform::EReadError("Stream read error"); });
+  openDialog();
+  EXPECT_EQ(boxes, std::vector<std::string>{"Stream read error."});
+  EXPECT_TRUE(results.empty()) << "ShowModal returned nothing: it was left by the error";
+  EXPECT_FALSE(dialog->showing());
+  EXPECT_FALSE(dialog->isModal());
+  EXPECT_TRUE(main->enabled());
+  EXPECT_EQ(app.activeForm(), main);
+  app.post(*main, platform::MouseDown{platform::MouseButton::Left, {20, 50}, 1});
+  app.post(*main, platform::MouseUp{platform::MouseButton::Left, {20, 50}});
+  app.processMessages();
+  EXPECT_EQ(main->cancelClicks, 1) << "a click on the main window works again";
 }

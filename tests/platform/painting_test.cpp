@@ -29,8 +29,8 @@ class PaintingTest : public ::testing::Test {
     form->Show();
     form->paintInvalid();
   }
+  TestForm* form = nullptr;  // declared first: the application clears it when it goes
   TApplication app{"Test", nullptr};
-  TestForm* form = nullptr;
   CountingControl* lower = nullptr;
   CountingControl* upper = nullptr;
 };

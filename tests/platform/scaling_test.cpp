@@ -23,8 +23,8 @@ class LabelledForm : public TestForm {
 }  // namespace
 
 TEST(ScalingAtLoad, NothingChangesAtTheDesignedDensityAndTextHeight) {
-  TApplication app("Test", nullptr);
   LabelledForm* form = nullptr;
+  TApplication app("Test", nullptr);
   app.CreateForm(form);
   EXPECT_EQ(form->clientWidth(), 200);
   EXPECT_EQ(form->ok->bounds(), (Rect{8, 8, 75, 25}));
@@ -32,8 +32,8 @@ TEST(ScalingAtLoad, NothingChangesAtTheDesignedDensityAndTextHeight) {
 }
 
 TEST(ScalingAtLoad, AnotherTextHeightScalesEveryControlAndOwnFontButNoPicture) {
-  TApplication app("Test", nullptr);
   LabelledForm* form = nullptr;
+  TApplication app("Test", nullptr);
   app.CreateForm(form);
   const Rect labelBefore = form->label->bounds();
   form->scaleAtLoad(96, 26);  // twice the designed 13
@@ -49,8 +49,8 @@ TEST(ScalingAtLoad, AnotherTextHeightScalesEveryControlAndOwnFontButNoPicture) {
 }
 
 TEST(ScalingAtLoad, EdgesAreScaledAndRoundedSoNeighboursStayNeighbours) {
-  TApplication app("Test", nullptr);
   TestForm* form = nullptr;
+  TApplication app("Test", nullptr);
   app.CreateForm(form);
   form->scaleAtLoad(96, 15);  // 15 / 13
   // Ok: 8, 8, 75 × 25 → left round(9.23) = 9, right round(95.77) = 96.
@@ -61,9 +61,9 @@ TEST(ScalingAtLoad, EdgesAreScaledAndRoundedSoNeighboursStayNeighbours) {
 }
 
 TEST(ScalingAtLoad, AHigherDensityEnlargesTheWindowFontFirst) {
+  TestForm* form = nullptr;
   TApplication app("Test", nullptr);
   app.setScreenPixelsPerInch(192);
-  TestForm* form = nullptr;
   app.CreateForm(form);
   EXPECT_EQ(form->font().height, -22);
   EXPECT_GT(form->clientWidth(), 200)

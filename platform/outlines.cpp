@@ -1,6 +1,13 @@
-#include "platform/focus_rect.h"
+#include "platform/outlines.h"
 
 namespace platform {
+
+void drawBevel(Canvas& canvas, const Rect& r, Color topLeft, Color bottomRight) {
+  canvas.hLine(r.left, r.top, r.width - 1, topLeft);
+  canvas.vLine(r.left, r.top, r.height - 1, topLeft);
+  canvas.vLine(r.right() - 1, r.top, r.height, bottomRight);
+  canvas.hLine(r.left, r.bottom() - 1, r.width, bottomRight);
+}
 
 void drawFocusRect(Canvas& canvas, const Rect& r) {
   for (int x = r.left; x < r.right(); x += 2) {

@@ -1,0 +1,17 @@
+#include "platform/press_tracker.h"
+
+namespace platform {
+
+bool PressTracker::press(const MouseDown& m) {
+  if (m.button != MouseButton::Left) return false;
+  pressed_ = true;
+  return true;
+}
+
+PressOutcome PressTracker::release(const MouseUp& m, const Rect& area) {
+  if (m.button != MouseButton::Left || !pressed_) return PressOutcome::NoPress;
+  pressed_ = false;
+  return area.contains(m.position) ? PressOutcome::Clicked : PressOutcome::ReleasedOutside;
+}
+
+}  // namespace platform
