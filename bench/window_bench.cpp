@@ -1,25 +1,22 @@
-// Start-up work and the cost of choosing a topic, in the real windows on SDL's dummy driver:
+// Start-up work and the cost of choosing a topic, in the real windows on the in-memory display:
 // building the three windows from their embedded pictures; a click on a topic until its diagram
 // has been drawn and presented, the first time (decode included) and later; and, as the
 // yardstick, bare libjpeg decoding the same diagram.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "app/window_set.h"
 #include "bench/bare_jpeg_decode.h"
 #include "main_window/form1.h"
 #include "pictures/embedded_pictures.h"
-#include "platform/sdl_display.h"
+#include "platform/memory_display.h"
 
 namespace {
 
 std::unique_ptr<platform::TApplication> startedApplication() {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  auto app =
-      std::make_unique<platform::TApplication>("Corvuline", platform::openSdlDisplay("Corvuline"));
-  app->setScreenPixelsPerInch(96);
+  auto app = std::make_unique<platform::TApplication>("Corvuline",
+                                                      std::make_unique<platform::MemoryDisplay>());
   app::createWindows(*app);
   Form1->Show();
   app->activateForm(*Form1);

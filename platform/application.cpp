@@ -4,13 +4,14 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "platform/message_box.h"
+
 namespace platform {
 
 TApplication::TApplication(std::string title, std::unique_ptr<Display> display)
     : title_(std::move(title)), display_(std::move(display)) {
   messageBox = [this](const std::string& caption, const std::string& text) {
-    std::cerr << caption << ": " << text << '\n';
-    if (display_) display_->showErrorBox(caption, text);
+    showErrorBox(caption, text);
   };
 }
 
@@ -75,6 +76,8 @@ void TApplication::post(TForm& form, Message message) {
 
 TForm* TApplication::formOfWindow(Display::WindowId id) const {
   if (id == 0) return mainForm_;
+  for (TForm* form : transient_)
+    if (form->windowId() == id) return form;
   for (const auto& form : forms_)
     if (form->windowId() == id) return form.get();
   return nullptr;
@@ -127,26 +130,35 @@ void TApplication::dispatch(TForm& form, const Message& message) {
 }
 
 void TApplication::paintForms() {
-  for (const auto& form : forms_) {
-    if (!form->visible() || !form->needsPaint()) continue;
-    for (const Rect& r : form->takeInvalidRegion()) {
-      try {
-        form->paintRect(r);
-      } catch (const std::exception& error) {
-        // What was drawn before the error still reaches the screen; the rest of the pass is
-        // skipped.
-        if (display_) display_->present(form->windowId(), form->surface(), r);
-        handleException(error);
-        break;
-      }
-      if (display_) display_->present(form->windowId(), form->surface(), r);
+  for (const auto& form : forms_) paintForm(*form);
+  // An error box shown and closed within a paint comes and goes from the list meanwhile.
+  for (std::size_t i = 0; i < transient_.size(); ++i) paintForm(*transient_[i]);
+}
+
+void TApplication::paintForm(TForm& form) {
+  if (!form.visible() || !form.needsPaint()) return;
+  for (const Rect& r : form.takeInvalidRegion()) {
+    try {
+      form.paintRect(r);
+    } catch (const std::exception& error) {
+      // What was drawn before the error still reaches the screen; the rest of the pass is
+      // skipped.
+      if (display_) display_->present(form.windowId(), form.surface(), r);
+      handleException(error);
+      return;
     }
+    if (display_) display_->present(form.windowId(), form.surface(), r);
   }
 }
 
 std::string TApplication::errorBoxText(const std::string& message) {
   if (!message.empty() && message.back() > '.') return message + ".";
   return message;
+}
+
+void TApplication::showErrorBox(const std::string& caption, const std::string& text) {
+  std::cerr << caption << ": " << text << '\n';
+  if (display_) showErrorMessage(*this, caption, text);
 }
 
 void TApplication::handleException(const std::exception& error) {
@@ -168,6 +180,11 @@ void TApplication::activateForm(TForm& form) {
 }
 
 void TApplication::bringModalFormToFront() {
+  for (auto it = transient_.rbegin(); it != transient_.rend(); ++it)
+    if ((*it)->isModal() && (*it)->visible()) {
+      activateForm(**it);
+      return;
+    }
   for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
     if ((*it)->isModal() && (*it)->visible()) {
       activateForm(**it);
@@ -182,7 +199,7 @@ std::vector<TForm*> TApplication::disableFormsExcept(const TForm& form) {
     f->setEnabled(false);
     disabled.push_back(f.get());
   }
-  if (display_ && mainForm_ != nullptr && &form != mainForm_)
+  if (display_ && mainForm_ != nullptr && &form != mainForm_ && mainForm_->visible())
     display_->setModalFor(form.windowId(), mainForm_->windowId());
   return disabled;
 }
@@ -200,6 +217,29 @@ void TApplication::formHidden(TForm& form) {
 
 void TApplication::formCaptionChanged(TForm& form) {
   if (display_ && form.windowId() != 0) display_->setCaption(form.windowId(), form.caption());
+}
+
+int TApplication::showTransientModal(TForm& form) {
+  if (display_) {
+    const Rect r{form.left(), form.top(), form.clientWidth(), form.clientHeight()};
+    form.setWindowId(display_->createWindow(form.caption(), r, WindowRole::Dialog));
+    if (!icon_.argb.empty()) display_->setIcon(form.windowId(), icon_);
+  }
+  transient_.push_back(&form);
+  struct Release {
+    TApplication& application;
+    TForm& form;
+    ~Release() { application.releaseTransient(form); }
+  } release{*this, form};
+  return form.ShowModal();
+}
+
+void TApplication::releaseTransient(TForm& form) {
+  std::erase(transient_, &form);
+  std::erase_if(queue_, [&form](const auto& posted) { return posted.first == &form; });
+  if (activeForm_ == &form) activeForm_ = nullptr;
+  if (display_ && form.windowId() != 0) display_->destroyWindow(form.windowId());
+  form.setWindowId(0);
 }
 
 }  // namespace platform

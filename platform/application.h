@@ -68,8 +68,11 @@ class TApplication {
   // the loop looks for messages again instead of waiting. Tests drive the windows with it.
   std::function<bool()> onIdle;
 
-  // Shows an error box; tests replace it to read the text.
+  // Shows an error box; showErrorBox unless tests replace it to read the text.
   std::function<void(const std::string& caption, const std::string& text)> messageBox;
+  // Writes the error to standard error and, when there is a display, shows it in the layer's own
+  // error box until that is closed.
+  void showErrorBox(const std::string& caption, const std::string& text);
 
   // Shows `error` in a box captioned with the title; the loop goes on.
   void handleException(const std::exception& error);
@@ -89,6 +92,10 @@ class TApplication {
   void formHidden(TForm& form);
   void formCaptionChanged(TForm& form);
 
+  // Shows `form`, which the application does not own (a message box), modally in a window of its
+  // own that goes with it; returns its ModalResult.
+  int showTransientModal(TForm& form);
+
  private:
   void buildForm(TForm& form);
   void paintForms();
@@ -96,6 +103,8 @@ class TApplication {
   Display::Sink queueSink();
   // Handles the first queued message.
   void dispatchNext();
+  void paintForm(TForm& form);
+  void releaseTransient(TForm& form);
   void dispatch(TForm& form, const Message& message);
   TForm* formOfWindow(Display::WindowId id) const;
   void shutdown();
@@ -105,6 +114,7 @@ class TApplication {
   IconImage icon_;
   std::vector<std::unique_ptr<TForm>> forms_;
   std::vector<std::function<void()>> globals_;  // each sets one form's global to null
+  std::vector<TForm*> transient_;  // shown modally now, newest last
   TForm* mainForm_ = nullptr;
   TForm* activeForm_ = nullptr;
   bool terminated_ = false;

@@ -9,6 +9,7 @@
 
 #include "platform/canvas.h"
 #include "platform/messages.h"
+#include "platform/text/size.h"
 
 namespace platform {
 
@@ -29,8 +30,9 @@ struct IconImage {
 // be minimised; a dialog stays with the main window and only moves and closes.
 enum class WindowRole { Main, Dialog };
 
-// The operating system's windows, input and message boxes, as the layer needs them. The one
-// implementation over SDL is in sdl_display.h; the layer itself never sees SDL.
+// The operating system's windows and input, as the layer needs them: over SDL in sdl_display.h,
+// and in memory (for tests) in memory_display.h. The layer itself never sees SDL. Message boxes
+// are forms of the layer (message_box.h), so a display has none of its own.
 class Display {
  public:
   using WindowId = std::uint32_t;
@@ -55,8 +57,8 @@ class Display {
   // Hands every waiting event to `sink`; `wait` blocks until at least one arrives.
   virtual void pumpEvents(const Sink& sink, bool wait) = 0;
 
-  virtual void showErrorBox(const std::string& caption, const std::string& text) = 0;
-
+  // The size of the screen the windows are placed on; 0 × 0 when the display cannot tell.
+  virtual Size screenSize() const { return {}; }
   virtual int pixelsPerInch() const = 0;
   virtual int bitsPerPixel() const = 0;
 };

@@ -58,7 +58,7 @@ class SdlDisplay : public Display {
   void setModalFor(WindowId modal, WindowId parent) override;
   void present(WindowId id, const PixelSurface& surface, const Rect& dirty) override;
   void pumpEvents(const Sink& sink, bool wait) override;
-  void showErrorBox(const std::string& caption, const std::string& text) override;
+  Size screenSize() const override;
   int pixelsPerInch() const override;
   int bitsPerPixel() const override;
 };
@@ -255,11 +255,10 @@ void SdlDisplay::pumpEvents(const Sink& sink, bool wait) {
   while (SDL_PollEvent(&e) != 0) translate(e, sink);
 }
 
-void SdlDisplay::showErrorBox(const std::string& caption, const std::string& text) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr);
-  // The windows take no input while the box is up: drop what arrived meanwhile.
-  SDL_PumpEvents();
-  SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
+Size SdlDisplay::screenSize() const {
+  SDL_Rect bounds;
+  if (SDL_GetDisplayBounds(0, &bounds) != 0) return {};
+  return {bounds.w, bounds.h};
 }
 
 int SdlDisplay::pixelsPerInch() const {

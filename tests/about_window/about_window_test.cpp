@@ -22,6 +22,12 @@ TEST_F(AboutWindowTest, ShowsTheTopLeftOfTheBackgroundThePortraitAndTheCredits) 
   inAboutWindow({[&] {
     EXPECT_EQ(Form2->caption(), "   About");
     EXPECT_EQ(Form2->screenPosition(), (platform::Point{201, 145}));
+    const platform::MemoryDisplay::Window* window = display().window(Form2->windowId());
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->shown);
+    EXPECT_EQ(window->role, platform::WindowRole::Dialog);
+    EXPECT_EQ(window->caption, "   About");
+    EXPECT_EQ(window->rect, (platform::Rect{201, 145, 600, 425}));
     EXPECT_TRUE(showsPicture(*Form2->Image2));
     EXPECT_EQ(Form2->activeControl(), nullptr) << "no control takes the focus";
     EXPECT_EQ(Form2->Label(1).caption(), "Big Thank's To :");

@@ -7,7 +7,10 @@
 #include "app/window_set.h"
 #include "pictures/image.h"
 #include "platform/application.h"
+#include "platform/memory_display.h"
+#include "platform/message_box.h"
 #include "tests/pictures/fixtures/stored_form.h"
+#include "tests/support/window_test.h"
 
 namespace {
 
@@ -89,4 +92,74 @@ TEST(PictureErrors, AJpegThatFailsAtItsFirstDrawingIsReportedOnceAndNeverTriedAg
   app.processMessages();
   EXPECT_EQ(boxes.shown.size(), 1u) << "the failed picture is drawn as it is, with no new attempt";
   EXPECT_EQ(form->surface().pixel(50, 50), platform::clBtnFace) << "an empty bitmap draws nothing";
+}
+
+TEST(PictureErrors, ABrokenPictureAtTheStartShowsApplicationErrorInABoxOfItsOwnUntilOk) {
+  const Bytes broken = storedForm("TBitmap", Bytes(60, 0));
+  const struct {
+    const char* name;
+    std::vector<Bytes> blocks;  // one window each; the last one is broken
+    std::size_t windowsLeft;
+  } cases[] = {
+      {"no window built", {broken}, 0},
+      // The first window builds (its picture of an unknown kind is left out).
+      {"the main window built but hidden", {storedForm("TPngImage", {}), broken}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto owned = std::make_unique<platform::MemoryDisplay>();
+    platform::MemoryDisplay& display = *owned;
+    PictureForm* form = nullptr;
+    platform::TApplication app("Repair", std::move(owned));
+    int boxes = 0;
+    app.onIdle = [&] {
+      auto* box = dynamic_cast<platform::TMessageForm*>(app.activeForm());
+      if (box == nullptr) return false;
+      ++boxes;
+      const auto shown = display.shownWindowsCaptioned("Application Error");
+      EXPECT_EQ(shown, std::vector<platform::Display::WindowId>{box->windowId()});
+      const platform::MemoryDisplay::Window& w = *display.window(box->windowId());
+      EXPECT_EQ(w.modalFor, 0u) << "no shown window to stand over";
+      EXPECT_LE(std::abs(2 * w.rect.left + w.rect.width - 1024), 1) << "centred on the screen";
+      EXPECT_LE(std::abs(2 * w.rect.top + w.rect.height - 768), 1);
+      std::string text;
+      for (const std::string& line : box->lines()) text += (text.empty() ? "" : " ") + line;
+      EXPECT_EQ(text,
+                "EInvalidGraphic: Error reading Image18.Picture.Data: Bitmap image is not valid.");
+      const platform::Rect icon = box->Icon->bounds();
+      EXPECT_EQ(w.pixels.pixel(icon.left + 5, icon.top + 16), platform::errorIconRed);
+      display.queue(box->windowId(), platform::KeyDown{platform::Key::Enter, {}});
+      return true;
+    };
+    const auto createWindows = [&](platform::TApplication& a) {
+      for (const Bytes& block : c.blocks) a.CreateForm(form, block);
+    };
+    EXPECT_EQ(app::run(app, createWindows), 1);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(display.windows().size(), c.windowsLeft) << "the box's window went with it";
+  }
+}
+
+namespace {
+class DamagedDiagramTest : public WindowTest {};
+}  // namespace
+
+TEST_F(DamagedDiagramTest, ADiagramThatFailsAtItsFirstDrawingShowsTheBoxAndTheProgramGoesOn) {
+  showRealErrorBoxes();
+  Form1->Image(18).loadPictureData(storedForm("TJPEGImage", {}));  // loads; fails when first drawn
+  whileModal({[&] {
+    ASSERT_NE(errorBox(), nullptr);
+    EXPECT_EQ(errorBox()->caption(), "Corvuline");
+    ASSERT_EQ(errorBox()->lines().size(), 1u);
+    EXPECT_EQ(errorBox()->lines()[0].substr(0, 11), "JPEG error ");
+    display().queue(errorBox()->windowId(), platform::KeyDown{platform::Key::Escape, {}});
+  }});
+  click(Form1->RadioButton(18));
+  ASSERT_EQ(errorBoxes.size(), 1u);
+  EXPECT_EQ(errorBoxes[0].substr(0, 21), "Corvuline|JPEG error ");
+  EXPECT_EQ(app().activeForm(), Form1);
+  click(Form1->RadioButton(17));
+  EXPECT_TRUE(showsPicture(Form1->Image(17)));
+  click(Form1->RadioButton(18));
+  EXPECT_EQ(errorBoxes.size(), 1u) << "the failed diagram is not tried again";
 }

@@ -18,6 +18,14 @@ TEST_F(MainWindowTest, StartsWithTheCoverTheFirstPageAndBb5TpFocused) {
   EXPECT_TRUE(Form1->showing());
   EXPECT_FALSE(Form2->showing());
   EXPECT_FALSE(Form3->showing());
+  const platform::MemoryDisplay::Window* window = display().window(Form1->windowId());
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->shown);
+  EXPECT_EQ(window->role, platform::WindowRole::Main);
+  EXPECT_EQ(window->caption, Form1->caption());
+  EXPECT_EQ(window->rect, (platform::Rect{185, 135, 633, 466}));
+  EXPECT_EQ(window->pixels.pixels(), Form1->surface().pixels()) << "the first paint was presented";
+  EXPECT_EQ(display().activeWindow(), Form1->windowId());
 
   const auto& children = Form1->windowedChildren();
   ASSERT_EQ(children.size(), 66u);
@@ -56,6 +64,8 @@ TEST_F(MainWindowTest, EnterOpensTheTestPointWindowAndItsCloseBoxGivesTheMainWin
         EXPECT_TRUE(Form3->showing());
         EXPECT_TRUE(Form3->isModal());
         EXPECT_FALSE(Form1->enabled());
+        EXPECT_TRUE(display().window(Form3->windowId())->shown);
+        EXPECT_EQ(display().window(Form3->windowId())->modalFor, Form1->windowId());
         send(*Form1, platform::CloseRequest{});  // the main window cannot be closed meanwhile
         key(*Form1, Key::Tab);
       },
@@ -67,6 +77,7 @@ TEST_F(MainWindowTest, EnterOpensTheTestPointWindowAndItsCloseBoxGivesTheMainWin
   });
   key(*Form1, Key::Enter);
   EXPECT_FALSE(Form3->showing());
+  EXPECT_FALSE(display().window(Form3->windowId())->shown);
   EXPECT_TRUE(Form1->enabled());
   EXPECT_EQ(app().activeForm(), Form1);
   EXPECT_EQ(Form1->activeControl(), Form1->Button1);

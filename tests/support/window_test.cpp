@@ -1,20 +1,18 @@
 #include "tests/support/window_test.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "app/window_set.h"
 #include "pictures/jpeg_image.h"
-#include "platform/sdl_display.h"
 
 void WindowTest::SetUp() {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  app_ =
-      std::make_unique<platform::TApplication>("Corvuline", platform::openSdlDisplay("Corvuline"));
+  auto display = std::make_unique<platform::MemoryDisplay>();
+  display_ = display.get();
+  app_ = std::make_unique<platform::TApplication>("Corvuline", std::move(display));
   app_->messageBox = [this](const std::string& caption, const std::string& text) {
     errorBoxes.push_back(caption + "|" + text);
+    if (realErrorBoxes_) app_->showErrorBox(caption, text);
   };
-  app_->setScreenPixelsPerInch(96);
   app_->onIdle = [this] {
     if (next_ < script_.size()) {
       script_[next_++]();
@@ -36,6 +34,10 @@ void WindowTest::SetUp() {
 
 void WindowTest::TearDown() {
   app_.reset();
+}
+
+platform::TMessageForm* WindowTest::errorBox() const {
+  return dynamic_cast<platform::TMessageForm*>(app_->activeForm());
 }
 
 void WindowTest::send(platform::TForm& form, const platform::Message& m) {

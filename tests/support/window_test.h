@@ -10,16 +10,26 @@
 #include "about_window/form2.h"
 #include "main_window/form1.h"
 #include "platform/application.h"
+#include "platform/memory_display.h"
+#include "platform/message_box.h"
 #include "test_point_window/form3.h"
 
-// Runs the real windows headless (SDL's dummy video driver): input is posted as the layer's own
-// messages, and what is drawn is read back from each form's pixel surface.
+// Runs the real windows headless on the in-memory display: input is posted as the layer's own
+// messages (or queued on the display for a window), and what is drawn is read back from each
+// form's pixel surface or from what the display was given.
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
 
   platform::TApplication& app() { return *app_; }
+  platform::MemoryDisplay& display() { return *display_; }
+
+  // Errors are only noted in errorBoxes unless this is called: then each shows the real error box
+  // too, and the loop waits in it until a step closes it.
+  void showRealErrorBoxes() { realErrorBoxes_ = true; }
+  // The error box that is up and active, or null.
+  platform::TMessageForm* errorBox() const;
 
   // Posts input to a form and handles it; a modal window opened meanwhile runs the script.
   void press(platform::TForm& form, platform::Point p, int clicks = 1,
@@ -48,10 +58,13 @@ class WindowTest : public ::testing::Test {
   // Whether the pixels of `image`'s picture, cut at the control's edges, are what its form shows.
   static bool showsPicture(const pictures::TImage& image);
 
+  // Each error shown, as "caption|text".
   std::vector<std::string> errorBoxes;
 
  private:
   std::unique_ptr<platform::TApplication> app_;
+  platform::MemoryDisplay* display_ = nullptr;
+  bool realErrorBoxes_ = false;
   std::vector<std::function<void()>> script_;
   std::size_t next_ = 0;
   std::size_t decodesBefore_ = 0;

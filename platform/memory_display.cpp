@@ -1,0 +1,104 @@
+#include "platform/memory_display.h"
+
+#include <stdexcept>
+
+namespace platform {
+
+Display::WindowId MemoryDisplay::createWindow(const std::string& caption, const Rect& screenRect,
+                                              WindowRole role) {
+  const WindowId id = nextId_++;
+  Window& w = windows_[id];
+  w.caption = caption;
+  w.rect = screenRect;
+  w.role = role;
+  return id;
+}
+
+void MemoryDisplay::destroyWindow(WindowId id) {
+  windows_.erase(id);
+  // Events still queued for the window are lost with it, as on a real display.
+  std::erase_if(events_, [id](const auto& e) { return e.first == id; });
+}
+
+MemoryDisplay::Window* MemoryDisplay::find(WindowId id) {
+  const auto it = windows_.find(id);
+  return it == windows_.end() ? nullptr : &it->second;
+}
+
+const MemoryDisplay::Window* MemoryDisplay::window(WindowId id) const {
+  const auto it = windows_.find(id);
+  return it == windows_.end() ? nullptr : &it->second;
+}
+
+std::vector<Display::WindowId> MemoryDisplay::windows() const {
+  std::vector<WindowId> ids;
+  for (const auto& [id, w] : windows_) ids.push_back(id);
+  return ids;
+}
+
+std::vector<Display::WindowId> MemoryDisplay::shownWindowsCaptioned(
+    const std::string& caption) const {
+  std::vector<WindowId> ids;
+  for (const auto& [id, w] : windows_)
+    if (w.shown && w.caption == caption) ids.push_back(id);
+  return ids;
+}
+
+void MemoryDisplay::setCaption(WindowId id, const std::string& caption) {
+  if (Window* w = find(id)) w->caption = caption;
+}
+
+void MemoryDisplay::setIcon(WindowId id, const IconImage& icon) {
+  if (Window* w = find(id)) w->icon = icon;
+}
+
+void MemoryDisplay::setPosition(WindowId id, Point position) {
+  if (Window* w = find(id)) {
+    w->rect.left = position.x;
+    w->rect.top = position.y;
+  }
+}
+
+void MemoryDisplay::show(WindowId id) {
+  if (Window* w = find(id)) w->shown = true;
+}
+
+void MemoryDisplay::hide(WindowId id) {
+  if (Window* w = find(id)) w->shown = false;
+}
+
+void MemoryDisplay::activate(WindowId id) {
+  if (find(id) != nullptr) active_ = id;
+}
+
+void MemoryDisplay::setModalFor(WindowId modal, WindowId parent) {
+  if (Window* w = find(modal); w != nullptr && find(parent) != nullptr) w->modalFor = parent;
+}
+
+void MemoryDisplay::present(WindowId id, const PixelSurface& surface, const Rect& dirty) {
+  Window* w = find(id);
+  if (w == nullptr) return;
+  if (w->pixels.width() != w->rect.width || w->pixels.height() != w->rect.height)
+    w->pixels.resize(w->rect.width, w->rect.height);
+  const Rect r = dirty.intersected({0, 0, surface.width(), surface.height()})
+                     .intersected({0, 0, w->rect.width, w->rect.height});
+  if (!r.empty()) {
+    Canvas target(w->pixels);
+    target.drawPixels(r.left, r.top, surface.row(r.top) + r.left, r.width, r.height,
+                      surface.width());
+  }
+  ++w->presentCount;
+}
+
+void MemoryDisplay::pumpEvents(const Sink& sink, bool wait) {
+  if (wait && events_.empty())
+    throw std::logic_error("the memory display has no event to wait for");
+  // The sink may lead to new events being queued; they wait for the next call.
+  for (std::size_t n = events_.size(); n > 0 && !events_.empty(); --n) {
+    auto [id, message] = std::move(events_.front());
+    events_.pop_front();
+    sink(id, message);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/display.h"
+
+namespace platform {
+
+// A display that keeps its windows in memory: what the layer asked of each window can be read
+// back, and events queued here reach the application at its next look for input. Headless tests
+// and benchmarks run the real windows on it.
+class MemoryDisplay : public Display {
+ public:
+  struct Window {
+    std::string caption;
+    Rect rect;  // top-left corner on the screen and client size
+    WindowRole role = WindowRole::Main;
+    bool shown = false;
+    IconImage icon;
+    WindowId modalFor = 0;
+    PixelSurface pixels;  // what was presented, the size of the client area
+    int presentCount = 0;
+  };
+
+  WindowId createWindow(const std::string& caption, const Rect& screenRect,
+                        WindowRole role) override;
+  void destroyWindow(WindowId id) override;
+  void setCaption(WindowId id, const std::string& caption) override;
+  void setIcon(WindowId id, const IconImage& icon) override;
+  void setPosition(WindowId id, Point position) override;
+  void show(WindowId id) override;
+  void hide(WindowId id) override;
+  void activate(WindowId id) override;
+  void setModalFor(WindowId modal, WindowId parent) override;
+  void present(WindowId id, const PixelSurface& surface, const Rect& dirty) override;
+  // Hands the queued events over. There is nothing else to wait for: waiting with an empty queue
+  // is a fault of the caller, reported as std::logic_error.
+  void pumpEvents(const Sink& sink, bool wait) override;
+  Size screenSize() const override { return screenSize_; }
+  int pixelsPerInch() const override { return pixelsPerInch_; }
+  int bitsPerPixel() const override { return bitsPerPixel_; }
+
+  // Queues an event for window `id` (0: the session).
+  void queue(WindowId id, Message message) { events_.emplace_back(id, std::move(message)); }
+
+  // The window with `id`, or null once it is destroyed (or never was).
+  const Window* window(WindowId id) const;
+  // The windows that exist, in creation order.
+  std::vector<WindowId> windows() const;
+  // The shown windows whose caption is `caption`, in creation order.
+  std::vector<WindowId> shownWindowsCaptioned(const std::string& caption) const;
+  // The window last activated, 0 when none was or it is gone.
+  WindowId activeWindow() const { return window(active_) != nullptr ? active_ : 0; }
+
+  void setScreenSize(Size size) { screenSize_ = size; }
+  void setPixelsPerInch(int ppi) { pixelsPerInch_ = ppi; }
+  void setBitsPerPixel(int bpp) { bitsPerPixel_ = bpp; }
+
+ private:
+  Window* find(WindowId id);
+
+  std::map<WindowId, Window> windows_;
+  std::deque<std::pair<WindowId, Message>> events_;
+  WindowId nextId_ = 1;
+  WindowId active_ = 0;
+  Size screenSize_{1024, 768};
+  int pixelsPerInch_ = 96;
+  int bitsPerPixel_ = 32;
+};
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+#include "platform/memory_display.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "tests/platform/test_form.h"
+
+using platform::MemoryDisplay;
+
+namespace {
+
+// A main window and a dialog on the memory display, with an icon for the application.
+class MemoryDisplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto owned = std::make_unique<MemoryDisplay>();
+    display = owned.get();
+    app = std::make_unique<platform::TApplication>("Test", std::move(owned));
+    app->setIcon({2, 1, {0xFF112233, 0x00000000}});
+    app->CreateForm(main);
+    app->CreateForm(dialog);
+  }
+  const MemoryDisplay::Window& windowOf(const platform::TForm& form) const {
+    const MemoryDisplay::Window* w = display->window(form.windowId());
+    if (w == nullptr) throw std::logic_error("the form has no window");
+    return *w;
+  }
+  MemoryDisplay* display = nullptr;
+  std::unique_ptr<platform::TApplication> app;
+  TestForm* main = nullptr;
+  TestForm* dialog = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MemoryDisplayTest, KeepsWhatTheApplicationAskedOfEachWindow) {
+  ASSERT_EQ(display->windows().size(), 2u);
+  const MemoryDisplay::Window& w = windowOf(*main);
+  EXPECT_EQ(w.rect, (platform::Rect{10, 20, 200, 100}));
+  EXPECT_EQ(w.role, platform::WindowRole::Main);
+  EXPECT_EQ(windowOf(*dialog).role, platform::WindowRole::Dialog);
+  EXPECT_FALSE(w.shown) << "windows are created hidden";
+  EXPECT_EQ(w.icon.argb, (std::vector<std::uint32_t>{0xFF112233, 0x00000000}));
+
+  main->setCaption("Repair shop");
+  main->Show();
+  app->activateForm(*main);
+  app->processMessages();
+  EXPECT_EQ(w.caption, "Repair shop");
+  EXPECT_TRUE(w.shown);
+  EXPECT_EQ(display->activeWindow(), main->windowId());
+  EXPECT_EQ(w.pixels.pixels(), main->surface().pixels()) << "the whole window was presented";
+
+  app->post(*dialog, platform::Moved{{300, 310}});
+  main->onOk = [this] { dialog->ShowModal(); };
+  app->onIdle = [this] {
+    if (!dialog->isModal()) return false;
+    EXPECT_TRUE(windowOf(*dialog).shown);
+    EXPECT_EQ(windowOf(*dialog).modalFor, main->windowId());
+    EXPECT_EQ(windowOf(*dialog).rect.left, 300);
+    display->queue(dialog->windowId(), platform::CloseRequest{});
+    return true;
+  };
+  display->queue(main->windowId(), platform::KeyDown{platform::Key::Enter, {}});
+  app->processMessages();
+  EXPECT_FALSE(windowOf(*dialog).shown) << "the close request reached the dialog by its window";
+}
+
+TEST_F(MemoryDisplayTest, PresentCopiesOnlyTheDirtyRectangleCutToTheWindow) {
+  const platform::Color red = platform::rgb(255, 0, 0);
+  const platform::PixelSurface surface(200, 100, red);
+  display->present(main->windowId(), surface, {190, 95, 20, 20});
+  const MemoryDisplay::Window& w = windowOf(*main);
+  ASSERT_EQ(w.pixels.width(), 200);
+  ASSERT_EQ(w.pixels.height(), 100);
+  EXPECT_EQ(w.pixels.pixel(190, 95), red);
+  EXPECT_EQ(w.pixels.pixel(199, 99), red);
+  EXPECT_EQ(w.pixels.pixel(189, 95), 0u);
+  EXPECT_EQ(w.pixels.pixel(190, 94), 0u);
+}
+
+TEST_F(MemoryDisplayTest, WaitingWithNothingQueuedIsAnErrorAndADestroyedWindowLosesItsEvents) {
+  std::vector<platform::Display::WindowId> seen;
+  const auto sink = [&](platform::Display::WindowId id, const platform::Message&) {
+    seen.push_back(id);
+  };
+  EXPECT_THROW(display->pumpEvents(sink, true), std::logic_error);
+  display->queue(dialog->windowId(), platform::Exposed{});
+  display->queue(main->windowId(), platform::Exposed{});
+  display->destroyWindow(dialog->windowId());
+  display->pumpEvents(sink, true);
+  EXPECT_EQ(seen, std::vector<platform::Display::WindowId>{main->windowId()});
+  EXPECT_EQ(display->window(dialog->windowId()), nullptr);
+}
