@@ -18,11 +18,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[repair diagrams and test points for mobile handsets
 Corvuline is a picture viewer for mobile-handset repair technicians. One
-program carries all of its content, so it needs no files, no network and no
-set-up:
+program carries all of its content:
  * 60 repair diagrams, each a handset's circuit board with the parts and
    paths of one repair marked and labelled, picked from three pages of topics;
  * 14 test-point photographs that show where to put the DATA, CLK and GND
-   probes of a service interface on each model.]=])
+   probes of a service interface on each model.
+It needs no files, no network and no set-up.]=])
 
 include(CPack)
