@@ -9,7 +9,6 @@ set(CPACK_PACKAGE_CONTACT "The Corvuline developers <developers@corvuline.exampl
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://corvuline.example.org/")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_THREADS 1)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
