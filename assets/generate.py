@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Generates every picture file in this folder: the 84 embedded pictures and the icon.
+"""Generates every picture file in this folder: the 84 embedded pictures, the window icon and
+the desktop icons that are installed with the program.
 
 Run it with Debian's Python, from any directory:
 
@@ -20,6 +21,8 @@ sys.path.insert(0, str(HERE))
 
 from generator import bmp, ico, icon, jpeg, two_colour  # noqa: E402
 from generator import fonts  # noqa: E402
+from generator.desktop_icon import desktop_icon, encode_png  # noqa: E402
+from generator.svg_icon import svg_icon  # noqa: E402
 from generator.catalogue import TEST_POINT_MODELS, TOPICS  # noqa: E402
 from generator.cover import cover_scene  # noqa: E402
 from generator.diagram import diagram  # noqa: E402
@@ -29,6 +32,8 @@ from generator.testpoint import test_point_photo  # noqa: E402
 MAKER_NAME = "NORVIK"
 TITLE = "RE5 RADADU"
 AUTHOR_LINE = "by Halvorsk"
+APP_ID = "org.corvuline.Corvuline"
+DESKTOP_ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
 
 def write(relative, data):
@@ -81,6 +86,13 @@ def write_icon():
                                                  icon.VGA_PALETTE))
 
 
+def write_desktop_icons():
+    sizes = [write(f"icons/{size}x{size}/{APP_ID}.png", encode_png(desktop_icon(size)))
+             for size in DESKTOP_ICON_SIZES]
+    sizes.append(write(f"icons/scalable/{APP_ID}.svg", svg_icon()))
+    return sizes
+
+
 def main():
     jpeg_sizes = write_diagrams()
     print("60 diagrams written", flush=True)
@@ -92,10 +104,12 @@ def main():
     jpeg_sizes.append(about_background)
     bitmap_sizes.append(about_photo)
     icon_size = write_icon()
+    desktop_icon_sizes = write_desktop_icons()
     print(f"{len(jpeg_sizes)} JPEG pictures: {sum(jpeg_sizes):,} bytes "
           f"({min(jpeg_sizes):,} to {max(jpeg_sizes):,} each)")
     print(f"{len(bitmap_sizes)} bitmaps: {sum(bitmap_sizes):,} bytes")
     print(f"icon: {icon_size:,} bytes")
+    print(f"{len(desktop_icon_sizes)} desktop icons: {sum(desktop_icon_sizes):,} bytes")
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libx11-dev libfreetype-dev libjpeg62-turbo-dev
   googletest libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick python3 python3-pil
+  dpkg-dev desktop-file-utils appstream lintian man-db
 )
 if [[ "${1:-}" == "--with-clang" ]]; then
   packages+=(clang libclang-rt-14-dev)

@@ -1,9 +1,15 @@
 """The program icon: a white-and-grey skull over crossed bones, 32 x 32 in the
-16 colours of the standard VGA palette, with a transparency mask."""
+16 colours of the standard VGA palette, with a transparency mask, drawn from the
+measures in emblem.py the way it always has been."""
 
 import math
 
 from PIL import Image, ImageDraw, ImageFilter
+
+from .emblem import (BONE_SHADE, BONE_WIDTH, BONES, CRANIUM, EYE_BOTTOM, EYE_LEFTS, EYE_TOP,
+                     EYE_WIDTH, HOLE_SHADE, JAW, JAW_RADIUS, JAW_SHADE, KNOB_OFFSET, KNOB_RADIUS,
+                     NOSE, SHADED_SIDE, SHADED_SIDE_ARC, SHADED_SIDE_SHADE, SKULL_SHADE,
+                     TOOTH_GAP_BOTTOM, TOOTH_GAP_SHADE, TOOTH_GAP_TOP, TOOTH_GAP_WIDTH, TOOTH_GAPS)
 
 SIZE = 32
 DRAW_SCALE = 8
@@ -18,10 +24,6 @@ BLACK, SILVER, GREY, WHITE = 0, 7, 8, 15
 # Lowest brightness of each shade an opaque pixel may take, brightest first.
 SHADES = [(205, WHITE), (150, SILVER), (80, GREY), (0, BLACK)]
 
-BONES = [((0.11, 0.55), (0.89, 0.86)), ((0.89, 0.55), (0.11, 0.86))]
-CRANIUM = (0.2, 0.04, 0.8, 0.6)
-JAW = (0.32, 0.44, 0.68, 0.77)
-
 
 def _scaled(box, n):
     return [v * n for v in box]
@@ -29,13 +31,13 @@ def _scaled(box, n):
 
 def _draw_bone(draw, start, end, n, fill):
     (x0, y0), (x1, y1) = (start[0] * n, start[1] * n), (end[0] * n, end[1] * n)
-    draw.line((x0, y0, x1, y1), fill=fill, width=int(0.12 * n))
+    draw.line((x0, y0, x1, y1), fill=fill, width=int(BONE_WIDTH * n))
     length = math.hypot(x1 - x0, y1 - y0)
     px, py = -(y1 - y0) / length, (x1 - x0) / length  # unit normal
-    r = 0.07 * n
+    r = KNOB_RADIUS * n
     for x, y in ((x0, y0), (x1, y1)):
         for side in (-1, 1):
-            cx, cy = x + side * px * 0.06 * n, y + side * py * 0.06 * n
+            cx, cy = x + side * px * KNOB_OFFSET * n, y + side * py * KNOB_OFFSET * n
             draw.ellipse((cx - r, cy - r, cx + r, cy + r), fill=fill)
 
 
@@ -43,17 +45,18 @@ def _draw_silhouette(draw, n, bone_fill, skull_fill):
     for start, end in BONES:
         _draw_bone(draw, start, end, n, bone_fill)
     draw.ellipse(_scaled(CRANIUM, n), fill=skull_fill)
-    draw.rounded_rectangle(_scaled(JAW, n), radius=0.06 * n, fill=skull_fill)
+    draw.rounded_rectangle(_scaled(JAW, n), radius=JAW_RADIUS * n, fill=skull_fill)
 
 
 def _draw_features(draw, n):
-    draw.chord(_scaled((0.5, 0.06, 0.8, 0.6), n), 290, 70, fill=170)  # shaded right side
-    draw.rounded_rectangle(_scaled(JAW, n), radius=0.06 * n, fill=215)
-    for x in (0.29, 0.54):
-        draw.ellipse(_scaled((x, 0.28, x + 0.17, 0.46), n), fill=0)
-    draw.polygon([(0.5 * n, 0.48 * n), (0.44 * n, 0.58 * n), (0.56 * n, 0.58 * n)], fill=0)
-    for x in (0.41, 0.5, 0.59):
-        draw.line((x * n, 0.64 * n, x * n, 0.77 * n), fill=40, width=int(0.04 * n))
+    draw.chord(_scaled(SHADED_SIDE, n), *SHADED_SIDE_ARC, fill=SHADED_SIDE_SHADE)
+    draw.rounded_rectangle(_scaled(JAW, n), radius=JAW_RADIUS * n, fill=JAW_SHADE)
+    for x in EYE_LEFTS:
+        draw.ellipse(_scaled((x, EYE_TOP, x + EYE_WIDTH, EYE_BOTTOM), n), fill=HOLE_SHADE)
+    draw.polygon([(x * n, y * n) for x, y in NOSE], fill=HOLE_SHADE)
+    for x in TOOTH_GAPS:
+        draw.line((x * n, TOOTH_GAP_TOP * n, x * n, TOOTH_GAP_BOTTOM * n), fill=TOOTH_GAP_SHADE,
+                  width=int(TOOTH_GAP_WIDTH * n))
 
 
 def _artwork():
@@ -63,7 +66,7 @@ def _artwork():
     cover = Image.new("L", (n, n), 0)
     _draw_silhouette(ImageDraw.Draw(cover), n, 255, 255)
     shade_draw = ImageDraw.Draw(shade)
-    _draw_silhouette(shade_draw, n, 175, 250)
+    _draw_silhouette(shade_draw, n, BONE_SHADE, SKULL_SHADE)
     _draw_features(shade_draw, n)
     return shade, cover
 
