@@ -18,6 +18,8 @@ int run(platform::TApplication& application, void (*create)(platform::TApplicati
   try {
     application.setIcon(pictures::mainIcon());
     create(application);
+  } catch (const platform::DisplayLost&) {
+    throw;
   } catch (const std::exception& error) {
     return application.reportStartupError(error);
   }

@@ -18,6 +18,13 @@ class DisplayUnavailable : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The connection to the display broke while the program ran (the server ended or dropped the
+// client); the program cannot go on.
+class DisplayLost : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // A 32 × 32 (or other) icon image with straight alpha, 0xAARRGGBB per pixel.
 struct IconImage {
   int width = 0;
@@ -29,8 +36,9 @@ struct IconImage {
 // be minimised; a dialog stays with the main window and only moves and closes.
 enum class WindowRole { Main, Dialog };
 
-// The operating system's windows, input and message boxes, as the layer needs them. The one
-// implementation over SDL is in sdl_display.h; the layer itself never sees SDL.
+// The operating system's windows, input and message boxes, as the layer needs them. The
+// implementations are over XCB (xcb/xcb_display.h) and SDL (sdl_display.h); the layer itself never
+// sees either. pumpEvents throws DisplayLost when the connection breaks.
 class Display {
  public:
   using WindowId = std::uint32_t;
