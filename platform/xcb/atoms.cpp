@@ -35,8 +35,8 @@ void Atoms::request(xcb_connection_t* connection, int screenNumber) {
   const std::string selection = "_XSETTINGS_S" + std::to_string(screenNumber);
   for (std::size_t i = 0; i < atomNames.size(); ++i) {
     const std::string name = atomNames[i] != nullptr ? atomNames[i] : selection;
-    cookies_[i] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()),
-                                  name.c_str());
+    cookies_[i] =
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.c_str());
   }
 }
 

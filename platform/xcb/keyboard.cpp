@@ -23,10 +23,9 @@ bool Keyboard::load() {
   if (state_ != nullptr) return true;
   if (unavailable_) return false;
   if (context_ == nullptr) {
-    if (!xkb_x11_setup_xkb_extension(connection_, XKB_X11_MIN_MAJOR_XKB_VERSION,
-                                     XKB_X11_MIN_MINOR_XKB_VERSION,
-                                     XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr,
-                                     nullptr, nullptr)) {
+    if (!xkb_x11_setup_xkb_extension(
+            connection_, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+            XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr)) {
       unavailable_ = true;
       return false;
     }
@@ -39,8 +38,8 @@ bool Keyboard::load() {
   }
   const std::int32_t device = xkb_x11_get_core_keyboard_device_id(connection_);
   if (device < 0) return false;
-  keymap_ = xkb_x11_keymap_new_from_device(context_, connection_, device,
-                                           XKB_KEYMAP_COMPILE_NO_FLAGS);
+  keymap_ =
+      xkb_x11_keymap_new_from_device(context_, connection_, device, XKB_KEYMAP_COMPILE_NO_FLAGS);
   if (keymap_ != nullptr) state_ = xkb_state_new(keymap_);
   return state_ != nullptr;
 }

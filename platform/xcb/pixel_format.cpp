@@ -50,7 +50,8 @@ void convertRect(const PixelSurface& surface, const Rect& r, const PixelFormat& 
       std::memcpy(out, in, static_cast<std::size_t>(r.width) * sizeof(Color));
       continue;
     }
-    for (int x = 0; x < r.width; ++x) store(out + x * bytes, pixelValue(in[x], f), bytes, f.bigEndian);
+    for (int x = 0; x < r.width; ++x)
+      store(out + x * bytes, pixelValue(in[x], f), bytes, f.bigEndian);
   }
 }
 

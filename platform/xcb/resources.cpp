@@ -19,7 +19,8 @@ std::optional<int> roundedPositive(std::string_view text) {
   const std::string value(text);
   char* end = nullptr;
   const double d = std::strtod(value.c_str(), &end);
-  if (end == value.c_str() || trimmed(end).size() != 0 || !(d > 0) || d > 10000) return std::nullopt;
+  if (end == value.c_str() || trimmed(end).size() != 0 || !(d > 0) || d > 10000)
+    return std::nullopt;
   return static_cast<int>(std::lround(d));
 }
 

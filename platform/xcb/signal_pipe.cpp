@@ -15,7 +15,8 @@ int signalWriteFd = -1;
 void onSignal(int) {
   const int saved = errno;
   const char byte = 1;
-  if (signalWriteFd >= 0) [[maybe_unused]] auto written = write(signalWriteFd, &byte, 1);
+  if (signalWriteFd >= 0) [[maybe_unused]]
+    auto written = write(signalWriteFd, &byte, 1);
   errno = saved;
 }
 

@@ -90,10 +90,10 @@ void WindowHints::setProcess(xcb_window_t w) const {
 
 void WindowHints::setRole(xcb_window_t w, WindowRole role) const {
   const bool main = role == WindowRole::Main;
-  const xcb_atom_t type =
-      atoms_[main ? Atom::NetWmWindowTypeNormal : Atom::NetWmWindowTypeDialog];
+  const xcb_atom_t type = atoms_[main ? Atom::NetWmWindowTypeNormal : Atom::NetWmWindowTypeDialog];
   setCardinals(w, atoms_[Atom::NetWmWindowType], XCB_ATOM_ATOM, &type, 1);
-  const std::uint32_t functions = MwmFuncMove | MwmFuncClose | (main ? std::uint32_t{MwmFuncMinimize} : 0U);
+  const std::uint32_t functions =
+      MwmFuncMove | MwmFuncClose | (main ? std::uint32_t{MwmFuncMinimize} : 0U);
   const std::array<std::uint32_t, 5> motif = {MwmFunctions | MwmDecorations, functions,
                                               MwmDecorBorder | MwmDecorTitle | MwmDecorMenu, 0, 0};
   setCardinals(w, atoms_[Atom::MotifWmHints], atoms_[Atom::MotifWmHints], motif.data(),

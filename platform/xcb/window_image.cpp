@@ -62,8 +62,8 @@ void WindowImage::put(xcb_drawable_t drawable, xcb_gcontext_t gc, const PixelSur
     putInPieces(drawable, gc, surface, r, maxRequestBytes);
 }
 
-void WindowImage::putShared(xcb_drawable_t drawable, xcb_gcontext_t gc,
-                            const PixelSurface& surface, const Rect& r) {
+void WindowImage::putShared(xcb_drawable_t drawable, xcb_gcontext_t gc, const PixelSurface& surface,
+                            const Rect& r) {
   if (serverReading_) {
     // The server copies a shared image while it handles the request: any later reply means it
     // is done with the segment.

@@ -124,9 +124,8 @@ XcbDisplay::XcbDisplay(xcb_connection_t* connection, int screenNumber, std::stri
       keyboard_(connection) {
   // Everything start-up needs is asked for at once; the answers come in one round trip.
   atoms_.request(connection_, screenNumber);
-  const auto resources =
-      xcb_get_property(connection_, 0, screen_->root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING,
-                       0, 1 << 16);
+  const auto resources = xcb_get_property(connection_, 0, screen_->root, XCB_ATOM_RESOURCE_MANAGER,
+                                          XCB_ATOM_STRING, 0, 1 << 16);
   const auto shm = xcb_shm_query_version(connection_);
   xcb_prefetch_maximum_request_length(connection_);
   format_ = formatOfScreen(connection_, *screen_);
@@ -143,7 +142,8 @@ XcbDisplay::XcbDisplay(xcb_connection_t* connection, int screenNumber, std::stri
   xcb_get_property_reply_t* resourceReply = xcb_get_property_reply(connection_, resources, nullptr);
   const auto dpi = dpiFromResources(propertyText(resourceReply));
   std::free(resourceReply);
-  pixelsPerInch_ = dpi ? *dpi : dpiFromScreenSize(screen_->height_in_pixels, screen_->height_in_millimeters);
+  pixelsPerInch_ =
+      dpi ? *dpi : dpiFromScreenSize(screen_->height_in_pixels, screen_->height_in_millimeters);
   xcb_shm_query_version_reply_t* shmReply = xcb_shm_query_version_reply(connection_, shm, nullptr);
   shmAvailable_ = shmReply != nullptr;
   std::free(shmReply);
@@ -163,11 +163,11 @@ XWindow* XcbDisplay::find(xcb_window_t id) {
 Display::WindowId XcbDisplay::createWindow(const std::string& caption, const Rect& r,
                                            WindowRole role) {
   const xcb_window_t id = xcb_generate_id(connection_);
-  const std::uint32_t values[] = {
-      XCB_GRAVITY_NORTH_WEST,
-      XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_FOCUS_CHANGE |
-          XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_BUTTON_PRESS |
-          XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_PROPERTY_CHANGE};
+  const std::uint32_t values[] = {XCB_GRAVITY_NORTH_WEST,
+                                  XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY |
+                                      XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_KEY_PRESS |
+                                      XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
+                                      XCB_EVENT_MASK_PROPERTY_CHANGE};
   xcb_create_window(connection_, XCB_COPY_FROM_PARENT, id, screen_->root,
                     static_cast<std::int16_t>(r.left), static_cast<std::int16_t>(r.top),
                     static_cast<std::uint16_t>(r.width), static_cast<std::uint16_t>(r.height), 0,
@@ -387,8 +387,8 @@ void XcbDisplay::buttonPress(const xcb_button_press_event_t& b, const Sink& sink
   const auto button = buttonOf(b.detail);
   if (!button) return;
   const DoubleClickSettings& settings = xsettings_.doubleClick(connection_, atoms_);
-  const int clicks = clicks_.press(b.event, *button, {b.root_x, b.root_y}, b.time,
-                                   settings.timeMs, settings.distancePx);
+  const int clicks = clicks_.press(b.event, *button, {b.root_x, b.root_y}, b.time, settings.timeMs,
+                                   settings.distancePx);
   sink(b.event, MouseDown{*button, {b.event_x, b.event_y}, clicks});
 }
 
@@ -408,11 +408,11 @@ void XcbDisplay::clientMessage(const xcb_client_message_event_t& e, const Sink& 
 }
 
 void XcbDisplay::readFrameExtents(XWindow& w) {
-  xcb_get_property_reply_t* reply = xcb_get_property_reply(
-      connection_,
-      xcb_get_property(connection_, 0, w.id, atoms_[Atom::NetFrameExtents], XCB_ATOM_CARDINAL, 0,
-                       4),
-      nullptr);
+  xcb_get_property_reply_t* reply =
+      xcb_get_property_reply(connection_,
+                             xcb_get_property(connection_, 0, w.id, atoms_[Atom::NetFrameExtents],
+                                              XCB_ATOM_CARDINAL, 0, 4),
+                             nullptr);
   if (reply != nullptr && reply->format == 32 && reply->value_len == 4) {
     const auto* extents = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
     w.frameOffset = {static_cast<int>(extents[0]), static_cast<int>(extents[2])};
