@@ -2,6 +2,7 @@
 #include "platform/xcb/xcb_display.h"
 
 #include <poll.h>
+#include <xcb/bigreq.h>
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
@@ -122,7 +123,10 @@ XcbDisplay::XcbDisplay(xcb_connection_t* connection, int screenNumber, std::stri
       title_(std::move(title)),
       hints_(connection, atoms_),
       keyboard_(connection) {
-  // Everything start-up needs is asked for at once; the answers come in one round trip.
+  // Everything start-up needs is asked for at once; the answers come in one round trip. The
+  // extensions are asked about first, so that their first use does not wait on its own.
+  xcb_prefetch_extension_data(connection_, &xcb_shm_id);
+  xcb_prefetch_extension_data(connection_, &xcb_big_requests_id);
   atoms_.request(connection_, screenNumber);
   const auto resources = xcb_get_property(connection_, 0, screen_->root, XCB_ATOM_RESOURCE_MANAGER,
                                           XCB_ATOM_STRING, 0, 1 << 16);
