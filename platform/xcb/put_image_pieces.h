@@ -7,8 +7,8 @@
 
 namespace platform::xcb {
 
-// Bytes of a PutImage request before its pixel data.
-inline constexpr std::size_t putImageHeaderBytes = 24;
+// Bytes of a PutImage request before its pixel data, with the length field of big requests.
+inline constexpr std::size_t putImageHeaderBytes = 28;
 
 // Cuts `r` into bands of whole rows so that each band's PutImage request (header plus rows of
 // `bytesPerRow(width)` bytes) fits in `maxRequestBytes`. A row too long for one request is cut

@@ -53,13 +53,13 @@ bool WindowImage::sharedReady() {
 }
 
 void WindowImage::put(xcb_drawable_t drawable, xcb_gcontext_t gc, const PixelSurface& surface,
-                      Rect r, std::size_t maxRequestBytes) {
+                      Rect r) {
   r = r.intersected({0, 0, surface.width(), surface.height()});
   if (r.empty()) return;
   if (sharedReady() && r.right() <= width_ && r.bottom() <= height_)
     putShared(drawable, gc, surface, r);
   else
-    putInPieces(drawable, gc, surface, r, maxRequestBytes);
+    putInPieces(drawable, gc, surface, r);
 }
 
 void WindowImage::putShared(xcb_drawable_t drawable, xcb_gcontext_t gc, const PixelSurface& surface,
@@ -82,8 +82,10 @@ void WindowImage::putShared(xcb_drawable_t drawable, xcb_gcontext_t gc, const Pi
 }
 
 void WindowImage::putInPieces(xcb_drawable_t drawable, xcb_gcontext_t gc,
-                              const PixelSurface& surface, const Rect& r,
-                              std::size_t maxRequestBytes) {
+                              const PixelSurface& surface, const Rect& r) {
+  // Asked only here: enabling big requests costs a round trip that shared memory never needs.
+  const std::size_t maxRequestBytes =
+      static_cast<std::size_t>(xcb_get_maximum_request_length(connection_)) * 4;
   for (const Rect& piece :
        putImagePieces(r, maxRequestBytes, format_->bitsPerPixel, format_->scanlinePad)) {
     const std::size_t stride =

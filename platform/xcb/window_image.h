@@ -25,15 +25,14 @@ class WindowImage {
   // first put, so nothing waits here.
   void shareMemory(int width, int height);
   // Sends the pixels of `r` (clipped to the surface) to `drawable`.
-  void put(xcb_drawable_t drawable, xcb_gcontext_t gc, const PixelSurface& surface, Rect r,
-           std::size_t maxRequestBytes);
+  void put(xcb_drawable_t drawable, xcb_gcontext_t gc, const PixelSurface& surface, Rect r);
 
  private:
   bool sharedReady();
   void putShared(xcb_drawable_t drawable, xcb_gcontext_t gc, const PixelSurface& surface,
                  const Rect& r);
   void putInPieces(xcb_drawable_t drawable, xcb_gcontext_t gc, const PixelSurface& surface,
-                   const Rect& r, std::size_t maxRequestBytes);
+                   const Rect& r);
   void releaseShared();
 
   xcb_connection_t* connection_;

@@ -2,7 +2,6 @@
 #include "platform/xcb/xcb_display.h"
 
 #include <poll.h>
-#include <xcb/bigreq.h>
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
@@ -92,7 +91,6 @@ class XcbDisplay : public Display {
   PixelFormat format_;
   int pixelsPerInch_ = 96;
   bool shmAvailable_ = false;
-  std::size_t maxRequestBytes_ = 0;
   xcb_gcontext_t gc_ = 0;
   std::map<xcb_window_t, XWindow> windows_;
   xcb_get_property_cookie_t wmCheck_{};
@@ -123,15 +121,12 @@ XcbDisplay::XcbDisplay(xcb_connection_t* connection, int screenNumber, std::stri
       title_(std::move(title)),
       hints_(connection, atoms_),
       keyboard_(connection) {
-  // Everything start-up needs is asked for at once; the answers come in one round trip. The
-  // extensions are asked about first, so that their first use does not wait on its own.
+  // Everything start-up needs is asked for at once; the answers come in one round trip. Shared
+  // memory counts as there when the server has the extension; attaching a segment tells the rest.
   xcb_prefetch_extension_data(connection_, &xcb_shm_id);
-  xcb_prefetch_extension_data(connection_, &xcb_big_requests_id);
   atoms_.request(connection_, screenNumber);
   const auto resources = xcb_get_property(connection_, 0, screen_->root, XCB_ATOM_RESOURCE_MANAGER,
                                           XCB_ATOM_STRING, 0, 1 << 16);
-  const auto shm = xcb_shm_query_version(connection_);
-  xcb_prefetch_maximum_request_length(connection_);
   format_ = formatOfScreen(connection_, *screen_);
   gc_ = xcb_generate_id(connection_);
   const std::uint32_t noExposures = 0;
@@ -148,10 +143,8 @@ XcbDisplay::XcbDisplay(xcb_connection_t* connection, int screenNumber, std::stri
   std::free(resourceReply);
   pixelsPerInch_ =
       dpi ? *dpi : dpiFromScreenSize(screen_->height_in_pixels, screen_->height_in_millimeters);
-  xcb_shm_query_version_reply_t* shmReply = xcb_shm_query_version_reply(connection_, shm, nullptr);
-  shmAvailable_ = shmReply != nullptr;
-  std::free(shmReply);
-  maxRequestBytes_ = static_cast<std::size_t>(xcb_get_maximum_request_length(connection_)) * 4;
+  const xcb_query_extension_reply_t* shm = xcb_get_extension_data(connection_, &xcb_shm_id);
+  shmAvailable_ = shm != nullptr && shm->present;
 }
 
 XcbDisplay::~XcbDisplay() {
@@ -286,8 +279,7 @@ void XcbDisplay::setModalFor(WindowId modal, WindowId parent) {
 void XcbDisplay::present(WindowId id, const PixelSurface& surface, const Rect& dirty) {
   XWindow* w = find(id);
   if (w == nullptr || xcb_connection_has_error(connection_)) return;
-  w->image->put(id, gc_, surface, dirty.intersected({0, 0, w->rect.width, w->rect.height}),
-                maxRequestBytes_);
+  w->image->put(id, gc_, surface, dirty.intersected({0, 0, w->rect.width, w->rect.height}));
   xcb_flush(connection_);
 }
 

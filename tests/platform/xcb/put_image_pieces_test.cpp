@@ -30,9 +30,9 @@ TEST(PutImagePiecesTest, PiecesCoverTheRectangleAndFitTheRequestLimit) {
       {{0, 0, 633, 466}, 16 << 20, 32, 32, 1},  // big requests: one piece
       {{10, 20, 633, 466}, 262140, 32, 32, 5},  // 103 rows of 2532 bytes a piece
       {{0, 0, 633, 466}, 262140, 16, 32, 3},    // 16-bit rows padded to 1268 bytes: 206 a piece
-      {{5, 5, 3, 7}, 24 + 16, 32, 32, 7},       // one row a piece
+      {{5, 5, 3, 7}, putImageHeaderBytes + 16, 32, 32, 7},  // one row a piece
       // Rows cut across into 16 px: six pieces a row, and the last 4 px of both rows in one.
-      {{0, 0, 100, 2}, 24 + 64, 32, 32, 13},
+      {{0, 0, 100, 2}, putImageHeaderBytes + 64, 32, 32, 13},
       {{0, 0, 0, 10}, 262140, 32, 32, 0},  // empty
   };
   for (const Case& c : cases) {
