@@ -20,6 +20,7 @@
 #include "platform/xcb/signal_pipe.h"
 #include "platform/xcb/window_hints.h"
 #include "platform/xcb/window_image.h"
+#include "platform/xcb/window_placement.h"
 #include "platform/xcb/xsettings_source.h"
 
 namespace platform {
@@ -32,9 +33,7 @@ struct XWindow {
   xcb_window_t id = 0;
   Rect rect;  // the client area on the screen
   bool mapped = false;
-  xcb_window_t parent = 0;  // the root, or a window manager's frame
-  Point frameOffset;        // client area within the frame (_NET_FRAME_EXTENTS)
-  Point lastReported;
+  std::optional<WindowPlacement> placement;
   std::unique_ptr<WindowImage> image;
 };
 
@@ -178,8 +177,7 @@ Display::WindowId XcbDisplay::createWindow(const std::string& caption, const Rec
   XWindow& w = windows_[id];
   w.id = id;
   w.rect = r;
-  w.parent = screen_->root;
-  w.lastReported = {r.left, r.top};
+  w.placement.emplace(Point{r.left, r.top});
   w.image = std::make_unique<WindowImage>(connection_, format_, screen_->root_depth);
   if (shmAvailable_) w.image->shareMemory(r.width, r.height);
   return id;
@@ -204,7 +202,7 @@ void XcbDisplay::setPosition(WindowId id, Point p) {
   if (w == nullptr) return;
   w->rect.left = p.x;
   w->rect.top = p.y;
-  w->lastReported = p;
+  w->placement->placed(p);
   const std::uint32_t values[] = {static_cast<std::uint32_t>(p.x), static_cast<std::uint32_t>(p.y)};
   xcb_configure_window(connection_, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
   // A window not yet mapped is placed by its hints too.
@@ -360,7 +358,7 @@ void XcbDisplay::translate(const xcb_generic_event_t& e, const Sink& sink) {
       break;
     case XCB_REPARENT_NOTIFY: {
       const auto& r = reinterpret_cast<const xcb_reparent_notify_event_t&>(e);
-      if (XWindow* w = find(r.window)) w->parent = r.parent;
+      if (XWindow* w = find(r.window)) w->placement->setReparented(r.parent != screen_->root);
       break;
     }
     case XCB_PROPERTY_NOTIFY: {
@@ -411,7 +409,7 @@ void XcbDisplay::readFrameExtents(XWindow& w) {
                              nullptr);
   if (reply != nullptr && reply->format == 32 && reply->value_len == 4) {
     const auto* extents = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-    w.frameOffset = {static_cast<int>(extents[0]), static_cast<int>(extents[2])};
+    w.placement->setFrameOffset({static_cast<int>(extents[0]), static_cast<int>(extents[2])});
   }
   std::free(reply);
 }
@@ -419,17 +417,9 @@ void XcbDisplay::readFrameExtents(XWindow& w) {
 void XcbDisplay::configure(const xcb_configure_notify_event_t& c, const Sink& sink) {
   XWindow* w = find(c.window);
   if (w == nullptr || c.window != c.event) return;
-  // Real events under a reparenting window manager are relative to the frame; the manager
-  // sends a synthetic one with root coordinates after every move.
   const bool synthetic = (c.response_type & 0x80) != 0;
-  if (!synthetic && w->parent != screen_->root) return;
-  // The position the layer keeps is the window's outer corner, where setPosition puts it back.
-  const Point outer{c.x - w->frameOffset.x, c.y - w->frameOffset.y};
-  w->rect.left = c.x;
-  w->rect.top = c.y;
-  if (outer.x == w->lastReported.x && outer.y == w->lastReported.y) return;
-  w->lastReported = outer;
-  sink(c.window, Moved{outer});
+  if (const auto outer = w->placement->configured({c.x, c.y}, synthetic))
+    sink(c.window, Moved{*outer});
 }
 
 void XcbDisplay::showErrorBox(const std::string& caption, const std::string& text) {
