@@ -25,6 +25,9 @@ void WindowImage::shareMemory(int width, int height) {
     stride_ = stride;
     segment_ = xcb_generate_id(connection_);
     attach_ = xcb_shm_attach_checked(connection_, segment_, static_cast<std::uint32_t>(id), 0);
+    // Its reply arrives while the window is painted, and shows that the attach was handled,
+    // so checking the attach at the first put needs no further round trip.
+    attachSettled_ = xcb_get_input_focus(connection_);
   }
   // The segment goes when both sides have detached; nothing is left behind if the program dies.
   shmctl(id, IPC_RMID, nullptr);
@@ -40,6 +43,7 @@ void WindowImage::releaseShared() {
 bool WindowImage::sharedReady() {
   if (shared_ == nullptr) return false;
   if (!attachChecked_) {
+    std::free(xcb_get_input_focus_reply(connection_, attachSettled_, nullptr));
     xcb_generic_error_t* error = xcb_request_check(connection_, attach_);
     attachChecked_ = true;
     if (error != nullptr || xcb_connection_has_error(connection_)) {

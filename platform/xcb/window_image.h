@@ -44,6 +44,7 @@ class WindowImage {
   std::uint8_t* shared_ = nullptr;
   xcb_shm_seg_t segment_ = 0;
   xcb_void_cookie_t attach_{};
+  xcb_get_input_focus_cookie_t attachSettled_{};  // a reply after the attach
   bool attachChecked_ = false;
   bool serverReading_ = false;  // a put from the segment may not have been read yet
   std::vector<std::uint8_t> piece_;

@@ -132,10 +132,12 @@ XcbDisplay::XcbDisplay(xcb_connection_t* connection, int screenNumber, std::stri
   xcb_create_gc(connection_, gc_, screen_->root, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
 
   atoms_.collect(connection_);
-  // Read when first needed, not waited for now.
+  // Read when first needed, not waited for now: sent at once, they are answered while the
+  // windows are built.
   wmCheck_ = xcb_get_property(connection_, 0, screen_->root, atoms_[Atom::NetSupportingWmCheck],
                               XCB_ATOM_WINDOW, 0, 1);
   xsettings_.request(connection_, atoms_);
+  xcb_flush(connection_);
 
   xcb_get_property_reply_t* resourceReply = xcb_get_property_reply(connection_, resources, nullptr);
   const auto dpi = dpiFromResources(propertyText(resourceReply));
