@@ -4,7 +4,7 @@
 
 #include "app/window_set.h"
 #include "pictures/screen_depth.h"
-#include "platform/sdl_display.h"
+#include "platform/open_display.h"
 
 namespace {
 
@@ -20,12 +20,17 @@ int main() {
   const std::string title = platform::TApplication::titleFromExecutable(executablePath());
   std::unique_ptr<platform::Display> display;
   try {
-    display = platform::openSdlDisplay(title);
+    display = platform::openDisplay(title);
   } catch (const platform::DisplayUnavailable& error) {
     std::cerr << "cannot open a display: " << error.what() << '\n';
     return 2;
   }
   pictures::setScreenBitsPerPixel(display->bitsPerPixel());
   platform::TApplication application(title, std::move(display));
-  return app::run(application);
+  try {
+    return app::run(application);
+  } catch (const platform::DisplayLost& error) {
+    std::cerr << "corvuline: " << error.what() << '\n';
+    return 3;
+  }
 }

@@ -19,6 +19,8 @@ int run(platform::TApplication& application,
   try {
     application.setIcon(pictures::mainIcon());
     create(application);
+  } catch (const platform::DisplayLost&) {
+    throw;
   } catch (const std::exception& error) {
     return application.reportStartupError(error);
   }

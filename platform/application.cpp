@@ -124,6 +124,8 @@ void TApplication::processMessages() {
 void TApplication::dispatch(TForm& form, const Message& message) {
   try {
     form.handleMessage(message);
+  } catch (const DisplayLost&) {
+    throw;  // the program cannot go on
   } catch (const std::exception& error) {
     handleException(error);
   }

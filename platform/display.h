@@ -19,6 +19,13 @@ class DisplayUnavailable : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The connection to the display broke while the program ran (the server ended or dropped the
+// client); the program cannot go on.
+class DisplayLost : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // A 32 × 32 (or other) icon image with straight alpha, 0xAARRGGBB per pixel.
 struct IconImage {
   int width = 0;
@@ -30,9 +37,10 @@ struct IconImage {
 // be minimised; a dialog stays with the main window and only moves and closes.
 enum class WindowRole { Main, Dialog };
 
-// The operating system's windows and input, as the layer needs them: over SDL in sdl_display.h,
-// and in memory (for tests) in memory_display.h. The layer itself never sees SDL. Message boxes
-// are forms of the layer (message_box.h), so a display has none of its own.
+// The operating system's windows and input, as the layer needs them: over XCB in xcb/xcb_display.h,
+// over SDL in sdl_display.h, and in memory (for tests) in memory_display.h. The layer itself never
+// sees XCB or SDL. Message boxes are forms of the layer (message_box.h), so a display has none of
+// its own. pumpEvents throws DisplayLost when the connection breaks.
 class Display {
  public:
   using WindowId = std::uint32_t;

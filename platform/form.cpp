@@ -195,7 +195,12 @@ void TForm::handleMessage(const Message& message) {
                    else if (visible())
                      application_.activateForm(*this);
                  },
-                 [&](const Exposed&) { invalidate(); },
+                 [&](const Exposed& e) {
+                   if (e.area.empty())
+                     invalidate();
+                   else
+                     invalidateClientRect(e.area);
+                 },
                  [&](const Moved& m) { setBounds(m.position.x, m.position.y, width(), height()); },
                  [&](const Quit&) { application_.Terminate(); },
              },

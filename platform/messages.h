@@ -43,8 +43,11 @@ struct CloseRequest {};
 // The window was activated by the user or the desktop.
 struct Activated {};
 
-// The window's content was lost and must be drawn again.
-struct Exposed {};
+// The window's content was lost and must be drawn again: `area` in client coordinates, or
+// the whole window when it is empty.
+struct Exposed {
+  Rect area;
+};
 
 // The user moved the window; `position` is its new top-left corner on the screen.
 struct Moved {

@@ -5,9 +5,12 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libx11-dev libfreetype-dev libjpeg62-turbo-dev
+  libxcb1-dev libxcb-shm0-dev libxcb-xkb-dev libxcb-icccm4-dev libxcb-ewmh-dev
+  libxkbcommon-x11-dev libxcb-xrm-dev
   googletest libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick python3 python3-pil
   dpkg-dev desktop-file-utils appstream lintian man-db
+  openbox feh x11-xserver-utils
 )
 if [[ "${1:-}" == "--with-clang" ]]; then
   packages+=(clang libclang-rt-14-dev)

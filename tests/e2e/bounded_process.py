@@ -41,6 +41,10 @@ class BoundedProcess:
         except subprocess.TimeoutExpired:
             return None
 
+    def send_signal(self, signal_number):
+        """Sends a signal to the command (`timeout` passes it on)."""
+        self._process.send_signal(signal_number)
+
     def stop(self):
         """Asks the process group to end, kills it if it has not after a grace period, and
         drops its output."""

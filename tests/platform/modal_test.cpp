@@ -130,3 +130,18 @@ TEST_F(ModalTest, AnErrorInsideTheModalLoopClosesTheDialogAndLeavesTheMainWindow
   app.processMessages();
   EXPECT_EQ(main->cancelClicks, 1) << "a click on the main window works again";
 }
+
+// A termination signal reaches the application as a Quit for the main window, which is
+// disabled while the dialog is up.
+TEST_F(ModalTest, QuitForTheDisabledMainWindowEndsTheModalShowingAndTheRun) {
+  steps.push_back([&] { app.post(*main, KeyDown{Key::Enter, {}}); });
+  steps.push_back([&] {
+    ASSERT_TRUE(dialog->isModal());
+    app.post(*main, platform::Quit{});
+  });
+  app.Run();
+  EXPECT_EQ(results, std::vector<int>{2});
+  EXPECT_TRUE(app.terminated());
+  EXPECT_FALSE(dialog->showing());
+  EXPECT_FALSE(main->showing());
+}

@@ -86,6 +86,13 @@ TEST_F(PaintingTest, OnlyTheInvalidPartIsDrawnAgain) {
   EXPECT_EQ(upper->paints, before);
 }
 
+TEST_F(PaintingTest, AnExposureRedrawsTheExposedRectangleOrTheWholeWindow) {
+  form->handleMessage(Exposed{{2, 3, 20, 10}});
+  EXPECT_EQ(form->takeInvalidRegion(), (std::vector<Rect>{{2, 3, 20, 10}}));
+  form->handleMessage(Exposed{});
+  EXPECT_EQ(form->takeInvalidRegion(), (std::vector<Rect>{form->clientRect()}));
+}
+
 TEST(Canvas, ClipsEveryDrawingToItsRectangle) {
   PixelSurface surface(10, 10, clBlack);
   Canvas canvas(surface);

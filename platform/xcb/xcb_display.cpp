@@ -1,0 +1,453 @@
+// The adapter between the layer and an X server over XCB.
+#include "platform/xcb/xcb_display.h"
+
+#include <poll.h>
+#include <xcb/shm.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <set>
+#include <string_view>
+
+#include "platform/xcb/atoms.h"
+#include "platform/xcb/click_counter.h"
+#include "platform/xcb/keyboard.h"
+#include "platform/xcb/resources.h"
+#include "platform/xcb/screen_format.h"
+#include "platform/xcb/signal_pipe.h"
+#include "platform/xcb/window_hints.h"
+#include "platform/xcb/window_image.h"
+#include "platform/xcb/window_placement.h"
+#include "platform/xcb/xsettings_source.h"
+
+namespace platform {
+
+namespace {
+
+using namespace xcb;
+
+struct XWindow {
+  xcb_window_t id = 0;
+  Rect rect;  // the client area on the screen
+  bool mapped = false;
+  std::optional<WindowPlacement> placement;
+  std::unique_ptr<WindowImage> image;
+};
+
+std::optional<MouseButton> buttonOf(xcb_button_t b) {
+  switch (b) {
+    case 1:
+      return MouseButton::Left;
+    case 2:
+      return MouseButton::Middle;
+    case 3:
+      return MouseButton::Right;
+    default:
+      return std::nullopt;
+  }
+}
+
+class XcbDisplay : public Display {
+ public:
+  XcbDisplay(xcb_connection_t* connection, int screenNumber, std::string title);
+  ~XcbDisplay() override;
+
+  WindowId createWindow(const std::string& caption, const Rect& r, WindowRole role) override;
+  void destroyWindow(WindowId id) override;
+  void setCaption(WindowId id, const std::string& caption) override;
+  void setIcon(WindowId id, const IconImage& icon) override;
+  void setPosition(WindowId id, Point position) override;
+  void show(WindowId id) override;
+  void hide(WindowId id) override;
+  void activate(WindowId id) override;
+  void setModalFor(WindowId modal, WindowId parent) override;
+  void present(WindowId id, const PixelSurface& surface, const Rect& dirty) override;
+  void pumpEvents(const Sink& sink, bool wait) override;
+  int pixelsPerInch() const override { return pixelsPerInch_; }
+  int bitsPerPixel() const override { return screen_->root_depth; }
+  Size screenSize() const override {
+    return {screen_->width_in_pixels, screen_->height_in_pixels};
+  }
+
+ private:
+  XWindow* find(xcb_window_t id);
+  bool windowManagerRuns();
+  void waitForInput();
+  void translate(const xcb_generic_event_t& e, const Sink& sink);
+  void buttonPress(const xcb_button_press_event_t& e, const Sink& sink);
+  void clientMessage(const xcb_client_message_event_t& e, const Sink& sink);
+  void configure(const xcb_configure_notify_event_t& e, const Sink& sink);
+  void readFrameExtents(XWindow& w);
+  void reportError(const xcb_generic_error_t& error);
+  void throwIfLost() const;
+
+  xcb_connection_t* connection_;
+  const xcb_screen_t* screen_;
+  std::string title_;
+  Atoms atoms_;
+  WindowHints hints_;
+  PixelFormat format_;
+  int pixelsPerInch_ = 96;
+  bool shmAvailable_ = false;
+  xcb_gcontext_t gc_ = 0;
+  std::map<xcb_window_t, XWindow> windows_;
+  xcb_get_property_cookie_t wmCheck_{};
+  std::optional<bool> windowManager_;
+  XsettingsSource xsettings_;
+  ClickCounter clicks_;
+  Keyboard keyboard_;
+  SignalPipe signals_;
+  xcb_timestamp_t lastEventTime_ = XCB_CURRENT_TIME;
+  std::set<std::pair<int, int>> reportedErrors_;
+};
+
+const xcb_screen_t* screenOf(xcb_connection_t* connection, int number) {
+  auto it = xcb_setup_roots_iterator(xcb_get_setup(connection));
+  for (int i = 0; i < number && it.rem; ++i) xcb_screen_next(&it);
+  return it.rem ? it.data : nullptr;
+}
+
+std::string propertyText(xcb_get_property_reply_t* reply) {
+  if (reply == nullptr || reply->format != 8) return {};
+  return std::string(static_cast<const char*>(xcb_get_property_value(reply)),
+                     static_cast<std::size_t>(xcb_get_property_value_length(reply)));
+}
+
+XcbDisplay::XcbDisplay(xcb_connection_t* connection, int screenNumber, std::string title)
+    : connection_(connection),
+      screen_(screenOf(connection, screenNumber)),
+      title_(std::move(title)),
+      hints_(connection, atoms_),
+      keyboard_(connection) {
+  // Everything start-up needs is asked for at once; the answers come in one round trip. Shared
+  // memory counts as there when the server has the extension; attaching a segment tells the rest.
+  xcb_prefetch_extension_data(connection_, &xcb_shm_id);
+  atoms_.request(connection_, screenNumber);
+  const auto resources = xcb_get_property(connection_, 0, screen_->root, XCB_ATOM_RESOURCE_MANAGER,
+                                          XCB_ATOM_STRING, 0, 1 << 16);
+  format_ = formatOfScreen(connection_, *screen_);
+  gc_ = xcb_generate_id(connection_);
+  const std::uint32_t noExposures = 0;
+  xcb_create_gc(connection_, gc_, screen_->root, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+
+  atoms_.collect(connection_);
+  // Read when first needed, not waited for now: sent at once, they are answered while the
+  // windows are built.
+  wmCheck_ = xcb_get_property(connection_, 0, screen_->root, atoms_[Atom::NetSupportingWmCheck],
+                              XCB_ATOM_WINDOW, 0, 1);
+  xsettings_.request(connection_, atoms_);
+  xcb_flush(connection_);
+
+  xcb_get_property_reply_t* resourceReply = xcb_get_property_reply(connection_, resources, nullptr);
+  const auto dpi = dpiFromResources(propertyText(resourceReply));
+  std::free(resourceReply);
+  pixelsPerInch_ =
+      dpi ? *dpi : dpiFromScreenSize(screen_->height_in_pixels, screen_->height_in_millimeters);
+  const xcb_query_extension_reply_t* shm = xcb_get_extension_data(connection_, &xcb_shm_id);
+  shmAvailable_ = shm != nullptr && shm->present;
+}
+
+XcbDisplay::~XcbDisplay() {
+  windows_.clear();
+  xcb_disconnect(connection_);
+}
+
+XWindow* XcbDisplay::find(xcb_window_t id) {
+  const auto it = windows_.find(id);
+  return it == windows_.end() ? nullptr : &it->second;
+}
+
+Display::WindowId XcbDisplay::createWindow(const std::string& caption, const Rect& r,
+                                           WindowRole role) {
+  const xcb_window_t id = xcb_generate_id(connection_);
+  const std::uint32_t values[] = {XCB_GRAVITY_NORTH_WEST,
+                                  XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY |
+                                      XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_KEY_PRESS |
+                                      XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
+                                      XCB_EVENT_MASK_PROPERTY_CHANGE};
+  xcb_create_window(connection_, XCB_COPY_FROM_PARENT, id, screen_->root,
+                    static_cast<std::int16_t>(r.left), static_cast<std::int16_t>(r.top),
+                    static_cast<std::uint16_t>(r.width), static_cast<std::uint16_t>(r.height), 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, screen_->root_visual,
+                    XCB_CW_BIT_GRAVITY | XCB_CW_EVENT_MASK, values);
+  hints_.setPlacement(id, r);
+  hints_.setCaption(id, caption);
+  hints_.setApplication(id, title_);
+  hints_.setProcess(id);
+  hints_.setRole(id, role);
+  XWindow& w = windows_[id];
+  w.id = id;
+  w.rect = r;
+  w.placement.emplace(Point{r.left, r.top});
+  w.image = std::make_unique<WindowImage>(connection_, format_, screen_->root_depth);
+  if (shmAvailable_) w.image->shareMemory(r.width, r.height);
+  return id;
+}
+
+void XcbDisplay::destroyWindow(WindowId id) {
+  if (windows_.erase(id) == 0) return;
+  xcb_destroy_window(connection_, id);
+  xcb_flush(connection_);
+}
+
+void XcbDisplay::setCaption(WindowId id, const std::string& caption) {
+  if (find(id) != nullptr) hints_.setCaption(id, caption);
+}
+
+void XcbDisplay::setIcon(WindowId id, const IconImage& icon) {
+  if (find(id) != nullptr && !icon.argb.empty()) hints_.setIcon(id, icon);
+}
+
+void XcbDisplay::setPosition(WindowId id, Point p) {
+  XWindow* w = find(id);
+  if (w == nullptr) return;
+  w->rect.left = p.x;
+  w->rect.top = p.y;
+  w->placement->placed(p);
+  const std::uint32_t values[] = {static_cast<std::uint32_t>(p.x), static_cast<std::uint32_t>(p.y)};
+  xcb_configure_window(connection_, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+  // A window not yet mapped is placed by its hints too.
+  if (!w->mapped) hints_.setPlacement(id, w->rect);
+}
+
+void XcbDisplay::show(WindowId id) {
+  XWindow* w = find(id);
+  if (w == nullptr || w->mapped) return;
+  w->mapped = true;
+  xcb_map_window(connection_, id);
+  xcb_flush(connection_);
+}
+
+void XcbDisplay::hide(WindowId id) {
+  XWindow* w = find(id);
+  if (w == nullptr || !w->mapped) return;
+  w->mapped = false;
+  xcb_unmap_window(connection_, id);
+  // The synthetic UnmapNotify tells a window manager the window is withdrawn.
+  xcb_unmap_notify_event_t event{};
+  event.response_type = XCB_UNMAP_NOTIFY;
+  event.event = screen_->root;
+  event.window = id;
+  xcb_send_event(connection_, 0, screen_->root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&event));
+  xcb_flush(connection_);
+}
+
+bool XcbDisplay::windowManagerRuns() {
+  if (!windowManager_) {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, wmCheck_, nullptr);
+    windowManager_ = reply != nullptr && reply->format == 32 && reply->value_len == 1;
+    std::free(reply);
+  }
+  return *windowManager_;
+}
+
+void XcbDisplay::activate(WindowId id) {
+  XWindow* w = find(id);
+  if (w == nullptr || !w->mapped) return;
+  if (windowManagerRuns()) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = id;
+    event.type = atoms_[Atom::NetActiveWindow];
+    event.data.data32[0] = 1;  // from an application
+    event.data.data32[1] = lastEventTime_;
+    xcb_send_event(connection_, 0, screen_->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+  } else {
+    const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(connection_, id, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, id, XCB_CURRENT_TIME);
+  }
+  xcb_flush(connection_);
+}
+
+void XcbDisplay::setModalFor(WindowId modal, WindowId parent) {
+  XWindow* m = find(modal);
+  if (m == nullptr || find(parent) == nullptr) return;
+  hints_.setTransientFor(modal, parent);
+  if (m->mapped)
+    hints_.requestModalState(screen_->root, modal);
+  else
+    hints_.setModalState(modal);
+}
+
+void XcbDisplay::present(WindowId id, const PixelSurface& surface, const Rect& dirty) {
+  XWindow* w = find(id);
+  if (w == nullptr || xcb_connection_has_error(connection_)) return;
+  w->image->put(id, gc_, surface, dirty.intersected({0, 0, w->rect.width, w->rect.height}));
+  xcb_flush(connection_);
+}
+
+void XcbDisplay::throwIfLost() const {
+  if (xcb_connection_has_error(connection_))
+    throw DisplayLost("lost the connection to the display");
+}
+
+void XcbDisplay::waitForInput() {
+  xcb_flush(connection_);
+  pollfd fds[2] = {{xcb_get_file_descriptor(connection_), POLLIN, 0},
+                   {signals_.readFd(), POLLIN, 0}};
+  poll(fds, signals_.readFd() >= 0 ? 2 : 1, -1);
+}
+
+void XcbDisplay::pumpEvents(const Sink& sink, bool wait) {
+  for (bool delivered = false;;) {
+    throwIfLost();
+    if (signals_.takeSignal()) {
+      sink(0, Quit{});
+      delivered = true;
+    }
+    while (xcb_generic_event_t* e = xcb_poll_for_event(connection_)) {
+      translate(*e, sink);
+      std::free(e);
+      delivered = true;
+    }
+    throwIfLost();
+    if (delivered || !wait) return;
+    waitForInput();
+  }
+}
+
+void XcbDisplay::reportError(const xcb_generic_error_t& error) {
+  if (!reportedErrors_.emplace(error.error_code, error.major_code).second) return;
+  std::cerr << title_ << ": X error " << int(error.error_code) << " on request "
+            << int(error.major_code) << '.' << int(error.minor_code) << " (resource 0x" << std::hex
+            << error.resource_id << std::dec << ")\n";
+}
+
+void XcbDisplay::translate(const xcb_generic_event_t& e, const Sink& sink) {
+  switch (e.response_type & 0x7F) {
+    case 0:
+      reportError(reinterpret_cast<const xcb_generic_error_t&>(e));
+      break;
+    case XCB_BUTTON_PRESS:
+      buttonPress(reinterpret_cast<const xcb_button_press_event_t&>(e), sink);
+      break;
+    case XCB_BUTTON_RELEASE: {
+      const auto& b = reinterpret_cast<const xcb_button_release_event_t&>(e);
+      lastEventTime_ = b.time;
+      if (auto button = buttonOf(b.detail)) sink(b.event, MouseUp{*button, {b.event_x, b.event_y}});
+      break;
+    }
+    case XCB_KEY_PRESS: {
+      const auto& k = reinterpret_cast<const xcb_key_press_event_t&>(e);
+      lastEventTime_ = k.time;
+      sink(k.event, keyboard_.translate(k));
+      break;
+    }
+    case XCB_MAPPING_NOTIFY:
+      keyboard_.forgetMap();
+      break;
+    case XCB_EXPOSE: {
+      const auto& x = reinterpret_cast<const xcb_expose_event_t&>(e);
+      sink(x.window, Exposed{{x.x, x.y, x.width, x.height}});
+      break;
+    }
+    case XCB_FOCUS_IN: {
+      const auto& f = reinterpret_cast<const xcb_focus_in_event_t&>(e);
+      if (f.detail != XCB_NOTIFY_DETAIL_POINTER && f.mode != XCB_NOTIFY_MODE_GRAB &&
+          f.mode != XCB_NOTIFY_MODE_UNGRAB)
+        sink(f.event, Activated{});
+      break;
+    }
+    case XCB_CONFIGURE_NOTIFY:
+      configure(reinterpret_cast<const xcb_configure_notify_event_t&>(e), sink);
+      break;
+    case XCB_REPARENT_NOTIFY: {
+      const auto& r = reinterpret_cast<const xcb_reparent_notify_event_t&>(e);
+      if (XWindow* w = find(r.window)) w->placement->setReparented(r.parent != screen_->root);
+      break;
+    }
+    case XCB_PROPERTY_NOTIFY: {
+      const auto& p = reinterpret_cast<const xcb_property_notify_event_t&>(e);
+      lastEventTime_ = p.time;
+      if (p.atom == atoms_[Atom::NetFrameExtents])
+        if (XWindow* w = find(p.window)) readFrameExtents(*w);
+      break;
+    }
+    case XCB_CLIENT_MESSAGE:
+      clientMessage(reinterpret_cast<const xcb_client_message_event_t&>(e), sink);
+      break;
+    default:
+      break;
+  }
+}
+
+void XcbDisplay::buttonPress(const xcb_button_press_event_t& b, const Sink& sink) {
+  lastEventTime_ = b.time;
+  const auto button = buttonOf(b.detail);
+  if (!button) return;
+  const DoubleClickSettings& settings = xsettings_.doubleClick(connection_, atoms_);
+  const int clicks = clicks_.press(b.event, *button, {b.root_x, b.root_y}, b.time, settings.timeMs,
+                                   settings.distancePx);
+  sink(b.event, MouseDown{*button, {b.event_x, b.event_y}, clicks});
+}
+
+void XcbDisplay::clientMessage(const xcb_client_message_event_t& e, const Sink& sink) {
+  if (e.type != atoms_[Atom::WmProtocols] || e.format != 32) return;
+  const xcb_atom_t protocol = e.data.data32[0];
+  if (protocol == atoms_[Atom::WmDeleteWindow]) {
+    sink(e.window, CloseRequest{});
+  } else if (protocol == atoms_[Atom::NetWmPing]) {
+    xcb_client_message_event_t reply = e;
+    reply.window = screen_->root;
+    xcb_send_event(connection_, 0, screen_->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&reply));
+    xcb_flush(connection_);
+  }
+}
+
+void XcbDisplay::readFrameExtents(XWindow& w) {
+  xcb_get_property_reply_t* reply =
+      xcb_get_property_reply(connection_,
+                             xcb_get_property(connection_, 0, w.id, atoms_[Atom::NetFrameExtents],
+                                              XCB_ATOM_CARDINAL, 0, 4),
+                             nullptr);
+  if (reply != nullptr && reply->format == 32 && reply->value_len == 4) {
+    const auto* extents = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+    w.placement->setFrameOffset({static_cast<int>(extents[0]), static_cast<int>(extents[2])});
+  }
+  std::free(reply);
+}
+
+void XcbDisplay::configure(const xcb_configure_notify_event_t& c, const Sink& sink) {
+  XWindow* w = find(c.window);
+  if (w == nullptr || c.window != c.event) return;
+  const bool synthetic = (c.response_type & 0x80) != 0;
+  if (const auto outer = w->placement->configured({c.x, c.y}, synthetic))
+    sink(c.window, Moved{*outer});
+}
+
+std::string unavailableReason(int error) {
+  const char* name = std::getenv("DISPLAY");
+  const std::string display = name != nullptr ? name : "";
+  if (display.empty()) return "DISPLAY is not set";
+  if (error == XCB_CONN_CLOSED_PARSE_ERR) return "cannot parse DISPLAY=" + display;
+  return "no X server answers at DISPLAY=" + display;
+}
+
+}  // namespace
+
+std::unique_ptr<Display> openXcbDisplay(const std::string& applicationTitle) {
+  int screenNumber = 0;
+  xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+  if (const int error = xcb_connection_has_error(connection)) {
+    xcb_disconnect(connection);
+    throw DisplayUnavailable(unavailableReason(error));
+  }
+  if (screenOf(connection, screenNumber) == nullptr) {
+    xcb_disconnect(connection);
+    throw DisplayUnavailable("the display has no screen " + std::to_string(screenNumber));
+  }
+  return std::make_unique<XcbDisplay>(connection, screenNumber, applicationTitle);
+}
+
+}  // namespace platform

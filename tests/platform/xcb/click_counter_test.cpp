@@ -1,0 +1,49 @@
+#include "platform/xcb/click_counter.h"
+
+#include <gtest/gtest.h>
+
+namespace platform::xcb {
+namespace {
+
+constexpr int delay = 500, distance = 4;
+
+TEST(ClickCounterTest, SecondPressCloseInTimeAndPlaceIsADoubleClick) {
+  struct Press {
+    std::uint32_t window;
+    MouseButton button;
+    Point at;
+    std::uint32_t time;
+    int clicks;
+  };
+  struct Case {
+    const char* what;
+    Press second;
+  };
+  const Press first{1, MouseButton::Left, {100, 100}, 1000, 1};
+  const Case cases[] = {
+      {"same place, soon", {1, MouseButton::Left, {100, 100}, 1200, 2}},
+      {"at the time limit", {1, MouseButton::Left, {100, 100}, 1500, 2}},
+      {"too late", {1, MouseButton::Left, {100, 100}, 1501, 1}},
+      {"at the distance limit", {1, MouseButton::Left, {104, 96}, 1100, 2}},
+      {"too far", {1, MouseButton::Left, {105, 100}, 1100, 1}},
+      {"other button", {1, MouseButton::Right, {100, 100}, 1100, 1}},
+      {"other window", {2, MouseButton::Left, {100, 100}, 1100, 1}},
+  };
+  for (const Case& c : cases) {
+    ClickCounter counter;
+    EXPECT_EQ(counter.press(first.window, first.button, first.at, first.time, delay, distance), 1);
+    const Press& p = c.second;
+    EXPECT_EQ(counter.press(p.window, p.button, p.at, p.time, delay, distance), p.clicks) << c.what;
+  }
+}
+
+TEST(ClickCounterTest, ThirdPressStartsAgainAndServerTimeMayWrap) {
+  ClickCounter counter;
+  EXPECT_EQ(counter.press(1, MouseButton::Left, {0, 0}, 0xFFFFFF00, delay, distance), 1);
+  EXPECT_EQ(counter.press(1, MouseButton::Left, {0, 0}, 0x00000010, delay, distance), 2);
+  EXPECT_EQ(counter.press(1, MouseButton::Left, {0, 0}, 0x00000020, delay, distance), 1);
+  EXPECT_EQ(counter.press(1, MouseButton::Left, {0, 0}, 0x00000030, delay, distance), 2);
+}
+
+}  // namespace
+}  // namespace platform::xcb
