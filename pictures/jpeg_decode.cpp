@@ -99,9 +99,20 @@ void convertScanline(const ScanlineTarget& target, int components, Color* out) {
   }
 }
 
-// Clears the filler byte that libjpeg writes above each pixel's red, green and blue.
+// Four pixels as one vector of the compilers' vector extension (one SSE2 register on x86-64).
+using FourPixels = std::uint32_t __attribute__((vector_size(16)));
+
+// Clears the filler byte that libjpeg writes above each pixel's red, green and blue: four pixels
+// at a time, then the rest one by one.
 void clearFillerBytes(Color* row, std::size_t width) {
-  for (std::size_t x = 0; x < width; ++x) row[x] &= 0x00FFFFFFu;
+  std::size_t x = 0;
+  for (; x + 4 <= width; x += 4) {
+    FourPixels four;
+    std::memcpy(&four, row + x, sizeof four);
+    four &= 0x00FFFFFFu;
+    std::memcpy(row + x, &four, sizeof four);
+  }
+  for (; x < width; ++x) row[x] &= 0x00FFFFFFu;
 }
 
 void readScanlines(j_decompress_ptr info, void* context) {
