@@ -42,13 +42,13 @@ def write(relative, data):
 
 
 def number_of(control):
-    """"Image18" -> 18."""
+    """The number in a control name: Image18 -> 18."""
     return int(control.removeprefix("Image"))
 
 
 class Drawings:
-    """What each picture of the table shows, as a Pillow image of the row's size (the 8-bit
-    maker banner: its colour-table indices)."""
+    """What each picture of the table shows: a Pillow image of the row's size, or for the 8-bit
+    maker banner its file, written from colour-table indices."""
 
     def __init__(self):
         self.topics = {number: caption for number, _page, _row, caption, _width in TOPICS}
