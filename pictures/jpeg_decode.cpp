@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "pictures/jpeg_decompressor.h"
+#include "pictures/jpeg_error.h"
 #include "pictures/picture_limits.h"
 
 namespace pictures {
@@ -156,7 +157,8 @@ void decodeJpeg(std::span<const std::uint8_t> file, bool eightBitScreen, TBitmap
 
   ScanlineTarget target{};
   jpeg.run(&startDecompress, &target);
-  bitmap.setSize(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+  bitmap.setSizeToWriteEveryRow(static_cast<int>(info.output_width),
+                                static_cast<int>(info.output_height));
   if (eightBit) bitmap.setPalette(paletteOfColourMap(info));
   target.pixels = bitmap.row(0);
   target.width = info.output_width;
@@ -165,7 +167,14 @@ void decodeJpeg(std::span<const std::uint8_t> file, bool eightBitScreen, TBitmap
                   info.out_color_space != JCS_CMYK && info.out_color_space != JCS_YCCK;
   std::copy(bitmap.palette().begin(), bitmap.palette().end(), target.palette);
 
-  jpeg.run(&readScanlines, &target);
+  // Rows libjpeg did not deliver, after a fatal error, stay white.
+  try {
+    jpeg.run(&readScanlines, &target);
+  } catch (const EJPEG&) {
+    bitmap.whitenRowsFrom(static_cast<int>(info.output_scanline));
+    throw;
+  }
+  bitmap.whitenRowsFrom(static_cast<int>(info.output_scanline));
   jpeg.run(&finishDecompress);
 }
 
