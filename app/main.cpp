@@ -18,14 +18,13 @@ std::string executablePath() {
 
 int main() {
   const std::string title = platform::TApplication::titleFromExecutable(executablePath());
-  std::unique_ptr<platform::Display> display;
   try {
-    display = platform::openSdlDisplay(title);
+    std::unique_ptr<platform::Display> display = platform::openSdlDisplay(title);
+    pictures::setScreenBitsPerPixel(display->bitsPerPixel());
+    platform::TApplication application(title, std::move(display));
+    return app::run(application);
   } catch (const platform::DisplayUnavailable& error) {
     std::cerr << "cannot open a display: " << error.what() << '\n';
     return 2;
   }
-  pictures::setScreenBitsPerPixel(display->bitsPerPixel());
-  platform::TApplication application(title, std::move(display));
-  return app::run(application);
 }

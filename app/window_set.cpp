@@ -19,6 +19,8 @@ int run(platform::TApplication& application,
   try {
     application.setIcon(pictures::mainIcon());
     create(application);
+  } catch (const platform::DisplayUnavailable&) {
+    throw;  // no window can be drawn, so no error box could say it
   } catch (const std::exception& error) {
     return application.reportStartupError(error);
   }

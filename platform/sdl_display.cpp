@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/sdl_display.h"
 
@@ -61,13 +62,35 @@ class SdlDisplay : public Display {
   Size screenSize() const override;
   int pixelsPerInch() const override;
   int bitsPerPixel() const override;
+
+ private:
+  // Where a modal window belongs. Wayland forgets a window's parent when the window is hidden,
+  // so the parent is given again each time the window is shown.
+  std::unordered_map<WindowId, WindowId> modalParents_;
 };
+
+bool videoDriverIs(const char* name) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && std::strcmp(driver, name) == 0;
+}
+
+// The window's surface, which frames are drawn into. On X11 it is a shared-memory image, which
+// is quick to make; elsewhere (Wayland) it is a streaming texture of an SDL renderer. A window
+// that has no surface could never be seen, so that is an error.
+SDL_Surface* drawingSurfaceOf(SDL_Window* w) {
+  SDL_Surface* s = SDL_GetWindowSurface(w);
+  if (s == nullptr) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    throw DisplayUnavailable(
+        std::string("the ") + (driver != nullptr ? driver : "current") +
+        " video driver gives no surface to draw a window into: " + SDL_GetError());
+  }
+  return s;
+}
 
 }  // namespace
 
 std::unique_ptr<Display> openSdlDisplay(const std::string& applicationTitle) {
-  // Software window surfaces: no OpenGL context, which is slow to start and replaces the window.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_APP_NAME, applicationTitle.c_str());
@@ -79,6 +102,9 @@ std::unique_ptr<Display> openSdlDisplay(const std::string& applicationTitle) {
     SDL_Quit();
     throw DisplayUnavailable(reason);
   }
+  // On X11, software window surfaces: no OpenGL context, which is slow to start and replaces the
+  // window. Wayland has no software window surface, so there SDL picks a renderer itself.
+  if (videoDriverIs("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return std::make_unique<SdlDisplay>();
 }
 
@@ -181,10 +207,17 @@ Display::WindowId SdlDisplay::createWindow(const std::string& caption, const Rec
   if (role == WindowRole::Dialog) flags |= SDL_WINDOW_UTILITY;
   SDL_Window* w = SDL_CreateWindow(caption.c_str(), r.left, r.top, r.width, r.height, flags);
   if (w == nullptr) throw DisplayUnavailable(SDL_GetError());
+  try {
+    drawingSurfaceOf(w);
+  } catch (const DisplayUnavailable&) {
+    SDL_DestroyWindow(w);
+    throw;
+  }
   return SDL_GetWindowID(w);
 }
 
 void SdlDisplay::destroyWindow(WindowId id) {
+  modalParents_.erase(id);
   if (SDL_Window* w = windowOf(id)) SDL_DestroyWindow(w);
 }
 
@@ -208,7 +241,12 @@ void SdlDisplay::setPosition(WindowId id, Point p) {
 }
 
 void SdlDisplay::show(WindowId id) {
-  if (SDL_Window* w = windowOf(id)) SDL_ShowWindow(w);
+  SDL_Window* w = windowOf(id);
+  if (w == nullptr) return;
+  SDL_ShowWindow(w);
+  const auto parent = modalParents_.find(id);
+  if (parent == modalParents_.end()) return;
+  if (SDL_Window* p = windowOf(parent->second)) SDL_SetWindowModalFor(w, p);
 }
 
 void SdlDisplay::hide(WindowId id) {
@@ -223,6 +261,7 @@ void SdlDisplay::activate(WindowId id) {
 }
 
 void SdlDisplay::setModalFor(WindowId modal, WindowId parent) {
+  modalParents_[modal] = parent;
   SDL_Window* m = windowOf(modal);
   SDL_Window* p = windowOf(parent);
   if (m != nullptr && p != nullptr) SDL_SetWindowModalFor(m, p);
@@ -231,8 +270,7 @@ void SdlDisplay::setModalFor(WindowId modal, WindowId parent) {
 void SdlDisplay::present(WindowId id, const PixelSurface& surface, const Rect& dirty) {
   SDL_Window* w = windowOf(id);
   if (w == nullptr) return;
-  SDL_Surface* target = SDL_GetWindowSurface(w);
-  if (target == nullptr) return;
+  SDL_Surface* target = drawingSurfaceOf(w);
   const Rect r = dirty.intersected(
       {0, 0, std::min(surface.width(), target->w), std::min(surface.height(), target->h)});
   if (r.empty()) return;
