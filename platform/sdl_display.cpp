@@ -1,11 +1,13 @@
-// The adapter between the layer and SDL: the only file that speaks SDL.
+// The adapter between the layer and SDL: with wayland_fixed_size.cpp, the only code that speaks
+// SDL.
 //
 // Events it turns into the layer's messages: mouse button presses and releases (left, right,
 // middle; the press with its click count), key presses (Tab, Enter and keypad Enter, Space,
 // Escape, the arrows, F4, with Shift/Ctrl/Alt; every other key as Key::Other), and of the window
-// events: close, exposed, focus gained and moved; SDL_QUIT becomes Quit for the whole session.
-// Events it leaves alone: mouse motion and wheel, key releases, text input, other mouse buttons,
-// window shown/hidden/resized/minimised/focus lost/enter/leave, and everything else SDL reports.
+// events: close, exposed, size changed (as exposed), focus gained and moved; SDL_QUIT becomes
+// Quit for the whole session. Events it leaves alone: mouse motion and wheel, key releases, text
+// input, other mouse buttons, window shown/hidden/minimised/focus lost/enter/leave, and
+// everything else SDL reports.
 #include <SDL.h>
 #if defined(CORVULINE_WITH_X11)
 #include <X11/Xlib.h>
@@ -19,6 +21,7 @@
 #include <unordered_map>
 
 #include "platform/sdl_display.h"
+#include "platform/wayland_fixed_size.h"
 
 namespace platform {
 
@@ -79,13 +82,12 @@ bool videoDriverIs(const char* name) {
 // that has no surface could never be seen, so that is an error.
 SDL_Surface* drawingSurfaceOf(SDL_Window* w) {
   SDL_Surface* s = SDL_GetWindowSurface(w);
-  if (s == nullptr) {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    throw DisplayUnavailable(
-        std::string("the ") + (driver != nullptr ? driver : "current") +
-        " video driver gives no surface to draw a window into: " + SDL_GetError());
-  }
-  return s;
+  if (s != nullptr) return s;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  std::string message = std::string("the ") + (driver != nullptr ? driver : "current") +
+                        " video driver gives no surface to draw a window into";
+  if (const std::string reason = SDL_GetError(); !reason.empty()) message += ": " + reason;
+  throw DisplayUnavailable(message);
 }
 
 }  // namespace
@@ -159,6 +161,7 @@ void translateWindowEvent(const SDL_WindowEvent& w, const Display::Sink& sink) {
       sink(w.windowID, CloseRequest{});
       break;
     case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:  // a new window surface, with nothing drawn in it yet
       sink(w.windowID, Exposed{});
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -244,6 +247,7 @@ void SdlDisplay::show(WindowId id) {
   SDL_Window* w = windowOf(id);
   if (w == nullptr) return;
   SDL_ShowWindow(w);
+  holdWaylandWindowSize(w);
   const auto parent = modalParents_.find(id);
   if (parent == modalParents_.end()) return;
   if (SDL_Window* p = windowOf(parent->second)) SDL_SetWindowModalFor(w, p);

@@ -25,6 +25,7 @@ OUTPUT_SIZE = (1024, 768)
 SESSION_LIFETIME_SECONDS = 300
 START_SECONDS = 15
 TOOL_SECONDS = 20
+NEW_KEYBOARD_PAUSE_MS = 300
 
 SWAY_CONFIG = f"""\
 output * resolution {OUTPUT_SIZE[0]}x{OUTPUT_SIZE[1]} position 0 0 scale 1
@@ -54,6 +55,8 @@ class WaylandSession:
         if missing:
             raise SessionUnavailable("missing " + ", ".join(missing) +
                                      " (scripts/setup.sh installs them)")
+        if os.geteuid() == 0 and shutil.which("setpriv") is None:
+            raise SessionUnavailable("sway cannot run as root and setpriv is missing")
         self._ids = self._test_user_ids() if os.geteuid() == 0 else None
         self.runtime_dir = tempfile.mkdtemp(prefix="corvuline-wayland-")
         if self._ids is not None:
@@ -126,11 +129,14 @@ class WaylandSession:
 
         def walk(node, floating):
             if node.get("pid") is not None:
-                outer, inner = node["rect"], node["window_rect"]
+                # A surface smaller than its tile is centred in it.
+                outer, inner, surface = node["rect"], node["window_rect"], node["geometry"]
+                left = outer["x"] + inner["x"] + max(inner["width"] - surface["width"], 0) // 2
+                top = outer["y"] + inner["y"] + max(inner["height"] - surface["height"], 0) // 2
                 found.append(dict(name=node.get("name") or "", app_id=node.get("app_id"),
                                   floating=floating, focused=node.get("focused", False),
-                                  left=outer["x"] + inner["x"], top=outer["y"] + inner["y"],
-                                  width=inner["width"], height=inner["height"]))
+                                  left=left, top=top, width=surface["width"],
+                                  height=surface["height"]))
             for child in node.get("nodes", []):
                 walk(child, floating)
             for child in node.get("floating_nodes", []):
@@ -158,15 +164,43 @@ class WaylandSession:
             time.sleep(0.05)
         return True
 
+    def hold_input_devices(self, virtual_pointer_tool, lifetime_seconds):
+        """Gives the seat a pointer and a keyboard, which a headless compositor lacks, until the
+        returned processes are stopped. The keyboard stays while each press brings and takes
+        away a keyboard of its own: a seat left without one sends windows that take the focus
+        no keymap, which SDL 2.26 does not survive."""
+        holders = [
+            BoundedProcess(self.as_user([virtual_pointer_tool]), lifetime_seconds,
+                           env=self.environment()),
+            BoundedProcess(self.as_user(["wtype", "-s", str(lifetime_seconds * 1000)]),
+                           lifetime_seconds, env=self.environment()),
+        ]
+        deadline = time.monotonic() + START_SECONDS
+        while not {"pointer", "keyboard"} <= {device["type"] for device in
+                                              self.swaymsg("-t", "get_inputs")}:
+            if time.monotonic() > deadline:
+                for holder in holders:
+                    holder.stop()
+                raise AssertionError(f"the seat has no pointer or keyboard: "
+                                     f"{self.swaymsg('-t', 'get_inputs')}")
+            time.sleep(0.05)
+        return holders
+
     def click(self, x, y):
         """A left click through the compositor's seat, at output coordinates."""
+        # The first move brings the pointer into the window, and SDL takes the pointer's place
+        # from motion alone, not from the pointer entering: so a second move, to the spot.
+        self.run_tool("swaymsg", "seat - cursor set", str(x - 1), str(y))
         self.run_tool("swaymsg", "seat - cursor set", str(x), str(y))
         self.run_tool("swaymsg", "seat - cursor press button1")
         self.run_tool("swaymsg", "seat - cursor release button1")
 
-    def press(self, key):
-        """A key press and release through a virtual keyboard, to the focused window."""
-        self.run_tool("wtype", "-k", key)
+    def press(self, key, modifier=None):
+        """A key press and release through a virtual keyboard of its own, to the focused window.
+        The pause lets the seat take the new keyboard first: sway 1.7 crashes when a key from a
+        keyboard that has just appeared closes the focused window."""
+        keys = ["-k", key] if modifier is None else ["-M", modifier, "-k", key, "-m", modifier]
+        self.run_tool("wtype", "-s", str(NEW_KEYBOARD_PAUSE_MS), *keys)
 
     def kill(self, criteria):
         """Asks the matching windows to close, as the compositor's close binding does."""
