@@ -14,12 +14,15 @@
 #include <X11/Xproto.h>
 #endif
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
+#include "platform/sdl_dense_frame.h"
 #include "platform/sdl_display.h"
 #include "platform/wayland_fixed_size.h"
 
@@ -49,7 +52,11 @@ void guardAgainstLateWakeUps() {}
 
 class SdlDisplay : public Display {
  public:
-  ~SdlDisplay() override { SDL_Quit(); }
+  SdlDisplay();
+  ~SdlDisplay() override {
+    denseFrames_.clear();
+    SDL_Quit();
+  }
 
   WindowId createWindow(const std::string& caption, const Rect& r, WindowRole role) override;
   void destroyWindow(WindowId id) override;
@@ -70,11 +77,26 @@ class SdlDisplay : public Display {
   // Where a modal window belongs. Wayland forgets a window's parent when the window is hidden,
   // so the parent is given again each time the window is shown.
   std::unordered_map<WindowId, WindowId> modalParents_;
+  // Pixels per point of the output: above 1 on a scaled Wayland output, where the windows' frames
+  // are dense ones and their sizes and the pointer's places are in points.
+  int outputScale_ = 1;
+  std::unordered_map<WindowId, std::unique_ptr<SdlDenseFrame>> denseFrames_;
 };
 
 bool videoDriverIs(const char* name) {
   const char* driver = SDL_GetCurrentVideoDriver();
   return driver != nullptr && std::strcmp(driver, name) == 0;
+}
+
+// The scale of a Wayland output: SDL 2.26 gives the desktop in points and lists the output's own
+// mode, in pixels, first.
+int waylandOutputScale() {
+  SDL_DisplayMode desktop;
+  SDL_DisplayMode largest;
+  if (SDL_GetDesktopDisplayMode(0, &desktop) != 0 || SDL_GetDisplayMode(0, 0, &largest) != 0 ||
+      desktop.w <= 0)
+    return 1;
+  return std::max(1, static_cast<int>(std::lround(static_cast<double>(largest.w) / desktop.w)));
 }
 
 // The window's surface, which frames are drawn into. On X11 it is a shared-memory image, which
@@ -175,15 +197,17 @@ void translateWindowEvent(const SDL_WindowEvent& w, const Display::Sink& sink) {
   }
 }
 
-void translate(const SDL_Event& e, const Display::Sink& sink) {
+// `scale`: pixels per point of the pointer's places.
+void translate(const SDL_Event& e, const Display::Sink& sink, int scale) {
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
       if (auto b = buttonOf(e.button.button))
-        sink(e.button.windowID, MouseDown{*b, {e.button.x, e.button.y}, e.button.clicks});
+        sink(e.button.windowID,
+             MouseDown{*b, {e.button.x * scale, e.button.y * scale}, e.button.clicks});
       break;
     case SDL_MOUSEBUTTONUP:
       if (auto b = buttonOf(e.button.button))
-        sink(e.button.windowID, MouseUp{*b, {e.button.x, e.button.y}});
+        sink(e.button.windowID, MouseUp{*b, {e.button.x * scale, e.button.y * scale}});
       break;
     case SDL_KEYDOWN: {
       const Uint16 mod = e.key.keysym.mod;
@@ -204,23 +228,35 @@ void translate(const SDL_Event& e, const Display::Sink& sink) {
 
 }  // namespace
 
+SdlDisplay::SdlDisplay() {
+  if (videoDriverIs("wayland")) outputScale_ = waylandOutputScale();
+}
+
 Display::WindowId SdlDisplay::createWindow(const std::string& caption, const Rect& r,
                                            WindowRole role) {
   Uint32 flags = SDL_WINDOW_HIDDEN;
   if (role == WindowRole::Dialog) flags |= SDL_WINDOW_UTILITY;
-  SDL_Window* w = SDL_CreateWindow(caption.c_str(), r.left, r.top, r.width, r.height, flags);
+  if (outputScale_ > 1) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+  const auto points = [this](int pixels) { return (pixels + outputScale_ - 1) / outputScale_; };
+  SDL_Window* w =
+      SDL_CreateWindow(caption.c_str(), r.left, r.top, points(r.width), points(r.height), flags);
   if (w == nullptr) throw DisplayUnavailable(SDL_GetError());
+  const WindowId id = SDL_GetWindowID(w);
   try {
-    drawingSurfaceOf(w);
+    if (outputScale_ > 1)
+      denseFrames_[id] = std::make_unique<SdlDenseFrame>(w);
+    else
+      drawingSurfaceOf(w);
   } catch (const DisplayUnavailable&) {
     SDL_DestroyWindow(w);
     throw;
   }
-  return SDL_GetWindowID(w);
+  return id;
 }
 
 void SdlDisplay::destroyWindow(WindowId id) {
   modalParents_.erase(id);
+  denseFrames_.erase(id);
   if (SDL_Window* w = windowOf(id)) SDL_DestroyWindow(w);
 }
 
@@ -274,6 +310,10 @@ void SdlDisplay::setModalFor(WindowId modal, WindowId parent) {
 void SdlDisplay::present(WindowId id, const PixelSurface& surface, const Rect& dirty) {
   SDL_Window* w = windowOf(id);
   if (w == nullptr) return;
+  if (const auto dense = denseFrames_.find(id); dense != denseFrames_.end()) {
+    dense->second->present(surface, dirty);
+    return;
+  }
   SDL_Surface* target = drawingSurfaceOf(w);
   const Rect r = dirty.intersected(
       {0, 0, std::min(surface.width(), target->w), std::min(surface.height(), target->h)});
@@ -292,18 +332,22 @@ void SdlDisplay::pumpEvents(const Sink& sink, bool wait) {
   SDL_Event e;
   if (wait) {
     if (SDL_WaitEvent(&e) == 0) return;
-    translate(e, sink);
+    translate(e, sink, outputScale_);
   }
-  while (SDL_PollEvent(&e) != 0) translate(e, sink);
+  while (SDL_PollEvent(&e) != 0) translate(e, sink, outputScale_);
 }
 
 Size SdlDisplay::screenSize() const {
   SDL_Rect bounds;
   if (SDL_GetDisplayBounds(0, &bounds) != 0) return {};
-  return {bounds.w, bounds.h};
+  return {bounds.w * outputScale_, bounds.h * outputScale_};
 }
 
 int SdlDisplay::pixelsPerInch() const {
+  // A Wayland desktop sizes things by its outputs' scale, not by their physical density.
+  if (videoDriverIs("wayland")) return 96 * outputScale_;
+  // On X11 SDL reads Xft.dpi when it is set (XWayland programs among them), else the screen's
+  // size in millimetres.
   float vdpi = 0;
   if (SDL_GetDisplayDPI(0, nullptr, nullptr, &vdpi) != 0 || vdpi <= 0) return 96;
   return static_cast<int>(std::lround(vdpi));
