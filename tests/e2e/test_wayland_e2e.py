@@ -1,6 +1,7 @@
 """The real executable, on SDL's Wayland driver, in a headless sway compositor without
 XWayland: the main window and its cover, a topic click, the test-point window opened and closed
-from the keyboard, and the compositor closing the main window.
+from the keyboard, and the compositor closing the main window; and on an output of scale 2, the
+windows drawn larger at the output's full density while the pictures keep their pixels.
 
 Skips (exit code 77) when the machine cannot run sway. The executable comes from CORVULINE_EXE
 and the virtual pointer tool from CORVULINE_VIRTUAL_POINTER (or --corvuline, --virtual-pointer).
@@ -48,12 +49,14 @@ def placed(window, rect):
     return Rect(window["left"] + rect.left, window["top"] + rect.top, rect.width, rect.height)
 
 
-class WaylandTest(unittest.TestCase):
+class WaylandCase(unittest.TestCase):
+    """Each test class has a compositor of its own; each test a fresh seat and program."""
     session = None
+    output_scale = 1
 
     @classmethod
     def setUpClass(cls):
-        cls.session = WaylandSession()
+        cls.session = WaylandSession(cls.output_scale)
         cls.session.start()
 
     @classmethod
@@ -85,6 +88,15 @@ class WaylandTest(unittest.TestCase):
         except AssertionError as error:
             raise AssertionError(f"{error}\nstderr: {self.app.stderr_text()}")
 
+    def assert_closing_ends_it(self):
+        self.session.kill('[app_id="corvuline"]')
+        code = self.app.wait(APP_EXIT_SECONDS)
+        self.assertIsNotNone(code, f"corvuline still runs {APP_EXIT_SECONDS} s later")
+        self.assertEqual(code, 0, f"stderr: {self.app.stderr_text()}")
+
+
+
+class WaylandTest(WaylandCase):
     def test_main_window_cover_topic_test_point_window_and_closing(self):
         main = self.wait_for_main_window()
         self.assertEqual((main["width"], main["height"]), MAIN_WINDOW_SIZE)
@@ -118,10 +130,50 @@ class WaylandTest(unittest.TestCase):
         self.assertGreater(mean_difference(shot.crop(diagram.box()), bluetooth),
                            DIFFERENT_PICTURE_LEVELS)
 
-        self.session.kill('[app_id="corvuline"]')
-        code = self.app.wait(APP_EXIT_SECONDS)
-        self.assertIsNotNone(code, f"corvuline still runs {APP_EXIT_SECONDS} s later")
-        self.assertEqual(code, 0, f"stderr: {self.app.stderr_text()}")
+        self.assert_closing_ends_it()
+
+
+class ScaledOutputTest(WaylandCase):
+    output_scale = 2
+
+    def test_windows_grow_with_the_scale_and_pictures_keep_their_pixels(self):
+        main = self.wait_for_main_window()
+        scale = self.output_scale
+        # The layout grows with the pixels per inch (text measured at 192 ppi, so not exactly
+        # twofold); the window's points times the scale are its pixels.
+        growth = main["width"] * scale / MAIN_WINDOW_SIZE[0]
+        self.assertGreater(growth, 1.6, f"the main window did not grow: {main}")
+
+        def pixels(x, y):  # a place in the window's unscaled layout, in output pixels
+            return (round(main["left"] * scale + x * growth),
+                    round(main["top"] * scale + y * growth))
+
+        row = topic_radio_button(TOPIC_6630_CAMERA_ROW)
+        x, y = pixels(row.left + 24, row.top + row.height // 2)
+        self.session.click(x // scale, y // scale)
+
+        # The diagram shows at its own size, pixel for pixel, where the diagram area begins.
+        camera = self.asset("Form1/Image18.jpg")
+        left, top = pixels(DIAGRAM_AREA.left, DIAGRAM_AREA.top)
+
+        def best_match(shot):
+            return min(self.difference_at(shot, camera, left + dx, top + dy)
+                       for dx in range(-3, 4) for dy in range(-3, 4))
+
+        difference, _ = self.session.poll(best_match,
+                                          lambda value: value < JPEG_TOLERANCE_LEVELS,
+                                          PICTURE_WAIT_SECONDS)
+        self.assertLess(difference, JPEG_TOLERANCE_LEVELS,
+                        "6630 Camera is not shown pixel for pixel at the diagram's place")
+        self.assert_closing_ends_it()
+
+    @staticmethod
+    def difference_at(shot, picture, left, top):
+        """How far the screen at (left, top) is from the picture, over the part on the screen."""
+        width = min(picture.width, shot.width - left)
+        height = min(picture.height, shot.height - top)
+        return mean_difference(shot.crop((left, top, left + width, top + height)),
+                               picture.crop((0, 0, width, height)))
 
 
 def main():

@@ -3,7 +3,9 @@ at it (swaymsg, grim, wtype).
 
 sway refuses to run as root. Run by root, the session runs sway, the tools and the program as
 the ordinary system user TEST_USER (made when missing), with a runtime folder of its own under
-/tmp. The output is one 1024 × 768 screen at scale 1; no XWayland, no borders, no title bars.
+/tmp. The output is one 1024 × 768 screen (in pixels) at the scale asked for; no XWayland, no
+borders, no title bars. Window places and sizes from swaymsg are in points (pixels / scale);
+screenshots are in pixels.
 """
 
 import io
@@ -27,8 +29,8 @@ START_SECONDS = 15
 TOOL_SECONDS = 20
 NEW_KEYBOARD_PAUSE_MS = 300
 
-SWAY_CONFIG = f"""\
-output * resolution {OUTPUT_SIZE[0]}x{OUTPUT_SIZE[1]} position 0 0 scale 1
+SWAY_CONFIG = """\
+output * resolution {width}x{height} position 0 0 scale {scale}
 default_border none
 default_floating_border none
 focus_follows_mouse no
@@ -45,7 +47,8 @@ def missing_tools():
 
 
 class WaylandSession:
-    def __init__(self):
+    def __init__(self, scale=1):
+        self.scale = scale
         self._compositor = None
         self._ids = None  # (uid, gid) to switch to, None when already an ordinary user
         self.runtime_dir = None
@@ -64,7 +67,8 @@ class WaylandSession:
         os.chmod(self.runtime_dir, 0o700)
         config = os.path.join(self.runtime_dir, "sway.config")
         with open(config, "w") as file:
-            file.write(SWAY_CONFIG)
+            file.write(SWAY_CONFIG.format(width=OUTPUT_SIZE[0], height=OUTPUT_SIZE[1],
+                                          scale=self.scale))
         self._compositor = BoundedProcess(
             self.as_user(["sway", "--config", config]), SESSION_LIFETIME_SECONDS,
             env=self.environment(WLR_BACKENDS="headless", WLR_RENDERER="pixman",
