@@ -10,8 +10,7 @@
 /* The protocol's interfaces, written out here as wayland-scanner would make them. */
 static const struct wl_interface virtual_pointer_interface;
 
-static const struct wl_interface* create_types[] = {&wl_seat_interface,
-                                                    &virtual_pointer_interface};
+static const struct wl_interface* create_types[] = {&wl_seat_interface, &virtual_pointer_interface};
 static const struct wl_interface* no_types[] = {NULL, NULL, NULL, NULL, NULL};
 
 static const struct wl_message manager_requests[] = {
@@ -23,10 +22,10 @@ static const struct wl_interface manager_interface = {
 };
 
 static const struct wl_message pointer_requests[] = {
-    {"motion", "uff", no_types},         {"motion_absolute", "uuuuu", no_types},
-    {"button", "uuu", no_types},         {"axis", "uuf", no_types},
-    {"frame", "", no_types},             {"axis_source", "u", no_types},
-    {"axis_stop", "uu", no_types},       {"axis_discrete", "uufi", no_types},
+    {"motion", "uff", no_types},   {"motion_absolute", "uuuuu", no_types},
+    {"button", "uuu", no_types},   {"axis", "uuf", no_types},
+    {"frame", "", no_types},       {"axis_source", "u", no_types},
+    {"axis_stop", "uu", no_types}, {"axis_discrete", "uufi", no_types},
     {"destroy", "", no_types},
 };
 static const struct wl_interface virtual_pointer_interface = {
@@ -38,8 +37,8 @@ struct globals {
   struct wl_proxy* manager;
 };
 
-static void announce(void* data, struct wl_registry* registry, uint32_t name,
-                     const char* interface, uint32_t version) {
+static void announce(void* data, struct wl_registry* registry, uint32_t name, const char* interface,
+                     uint32_t version) {
   (void)version;
   struct globals* g = data;
   if (strcmp(interface, "wl_seat") == 0 && g->seat == NULL)
