@@ -1,5 +1,5 @@
-// The adapter between the layer and SDL: with wayland_fixed_size.cpp, the only code that speaks
-// SDL.
+// The adapter between the layer and SDL: with sdl_dense_frame.cpp and wayland_fixed_size.cpp,
+// the only code that speaks SDL.
 //
 // Events it turns into the layer's messages: mouse button presses and releases (left, right,
 // middle; the press with its click count), key presses (Tab, Enter and keypad Enter, Space,
