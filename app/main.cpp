@@ -18,17 +18,14 @@ std::string executablePath() {
 
 int main() {
   const std::string title = platform::TApplication::titleFromExecutable(executablePath());
-  std::unique_ptr<platform::Display> display;
   try {
-    display = platform::openDisplay(title);
+    std::unique_ptr<platform::Display> display = platform::openDisplay(title);
+    pictures::setScreenBitsPerPixel(display->bitsPerPixel());
+    platform::TApplication application(title, std::move(display));
+    return app::run(application);
   } catch (const platform::DisplayUnavailable& error) {
     std::cerr << "cannot open a display: " << error.what() << '\n';
     return 2;
-  }
-  pictures::setScreenBitsPerPixel(display->bitsPerPixel());
-  platform::TApplication application(title, std::move(display));
-  try {
-    return app::run(application);
   } catch (const platform::DisplayLost& error) {
     std::cerr << "corvuline: " << error.what() << '\n';
     return 3;

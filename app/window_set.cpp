@@ -21,6 +21,8 @@ int run(platform::TApplication& application,
     create(application);
   } catch (const platform::DisplayLost&) {
     throw;
+  } catch (const platform::DisplayUnavailable&) {
+    throw;  // no window can be drawn, so no error box could say it
   } catch (const std::exception& error) {
     return application.reportStartupError(error);
   }

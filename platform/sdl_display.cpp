@@ -1,23 +1,30 @@
-// The adapter between the layer and SDL: the only file that speaks SDL.
+// The adapter between the layer and SDL: with sdl_dense_frame.cpp and wayland_fixed_size.cpp,
+// the only code that speaks SDL.
 //
 // Events it turns into the layer's messages: mouse button presses and releases (left, right,
 // middle; the press with its click count), key presses (Tab, Enter and keypad Enter, Space,
 // Escape, the arrows, F4, with Shift/Ctrl/Alt; every other key as Key::Other), and of the window
-// events: close, exposed, focus gained and moved; SDL_QUIT becomes Quit for the whole session.
-// Events it leaves alone: mouse motion and wheel, key releases, text input, other mouse buttons,
-// window shown/hidden/resized/minimised/focus lost/enter/leave, and everything else SDL reports.
+// events: close, exposed, size changed (as exposed), focus gained and moved; SDL_QUIT becomes
+// Quit for the whole session. Events it leaves alone: mouse motion and wheel, key releases, text
+// input, other mouse buttons, window shown/hidden/minimised/focus lost/enter/leave, and
+// everything else SDL reports.
 #include <SDL.h>
 #if defined(CORVULINE_WITH_X11)
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 #endif
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 
+#include "platform/sdl_dense_frame.h"
 #include "platform/sdl_display.h"
+#include "platform/wayland_fixed_size.h"
 
 namespace platform {
 
@@ -45,7 +52,11 @@ void guardAgainstLateWakeUps() {}
 
 class SdlDisplay : public Display {
  public:
-  ~SdlDisplay() override { SDL_Quit(); }
+  SdlDisplay();
+  ~SdlDisplay() override {
+    denseFrames_.clear();
+    SDL_Quit();
+  }
 
   WindowId createWindow(const std::string& caption, const Rect& r, WindowRole role) override;
   void destroyWindow(WindowId id) override;
@@ -61,13 +72,49 @@ class SdlDisplay : public Display {
   Size screenSize() const override;
   int pixelsPerInch() const override;
   int bitsPerPixel() const override;
+
+ private:
+  // Where a modal window belongs. Wayland forgets a window's parent when the window is hidden,
+  // so the parent is given again each time the window is shown.
+  std::unordered_map<WindowId, WindowId> modalParents_;
+  // Pixels per point of the output: above 1 on a scaled Wayland output, where the windows' frames
+  // are dense ones and their sizes and the pointer's places are in points.
+  int outputScale_ = 1;
+  std::unordered_map<WindowId, std::unique_ptr<SdlDenseFrame>> denseFrames_;
 };
+
+bool videoDriverIs(const char* name) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && std::strcmp(driver, name) == 0;
+}
+
+// The scale of a Wayland output: SDL 2.26 gives the desktop in points and lists the output's own
+// mode, in pixels, first.
+int waylandOutputScale() {
+  SDL_DisplayMode desktop;
+  SDL_DisplayMode largest;
+  if (SDL_GetDesktopDisplayMode(0, &desktop) != 0 || SDL_GetDisplayMode(0, 0, &largest) != 0 ||
+      desktop.w <= 0)
+    return 1;
+  return std::max(1, static_cast<int>(std::lround(static_cast<double>(largest.w) / desktop.w)));
+}
+
+// The window's surface, which frames are drawn into. On X11 it is a shared-memory image, which
+// is quick to make; elsewhere (Wayland) it is a streaming texture of an SDL renderer. A window
+// that has no surface could never be seen, so that is an error.
+SDL_Surface* drawingSurfaceOf(SDL_Window* w) {
+  SDL_Surface* s = SDL_GetWindowSurface(w);
+  if (s != nullptr) return s;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  std::string message = std::string("the ") + (driver != nullptr ? driver : "current") +
+                        " video driver gives no surface to draw a window into";
+  if (const std::string reason = SDL_GetError(); !reason.empty()) message += ": " + reason;
+  throw DisplayUnavailable(message);
+}
 
 }  // namespace
 
 std::unique_ptr<Display> openSdlDisplay(const std::string& applicationTitle) {
-  // Software window surfaces: no OpenGL context, which is slow to start and replaces the window.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_APP_NAME, applicationTitle.c_str());
@@ -79,6 +126,9 @@ std::unique_ptr<Display> openSdlDisplay(const std::string& applicationTitle) {
     SDL_Quit();
     throw DisplayUnavailable(reason);
   }
+  // On X11, software window surfaces: no OpenGL context, which is slow to start and replaces the
+  // window. Wayland has no software window surface, so there SDL picks a renderer itself.
+  if (videoDriverIs("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return std::make_unique<SdlDisplay>();
 }
 
@@ -133,6 +183,7 @@ void translateWindowEvent(const SDL_WindowEvent& w, const Display::Sink& sink) {
       sink(w.windowID, CloseRequest{});
       break;
     case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:  // a new window surface, with nothing drawn in it yet
       sink(w.windowID, Exposed{});
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -146,15 +197,17 @@ void translateWindowEvent(const SDL_WindowEvent& w, const Display::Sink& sink) {
   }
 }
 
-void translate(const SDL_Event& e, const Display::Sink& sink) {
+// `scale`: pixels per point of the pointer's places.
+void translate(const SDL_Event& e, const Display::Sink& sink, int scale) {
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
       if (auto b = buttonOf(e.button.button))
-        sink(e.button.windowID, MouseDown{*b, {e.button.x, e.button.y}, e.button.clicks});
+        sink(e.button.windowID,
+             MouseDown{*b, {e.button.x * scale, e.button.y * scale}, e.button.clicks});
       break;
     case SDL_MOUSEBUTTONUP:
       if (auto b = buttonOf(e.button.button))
-        sink(e.button.windowID, MouseUp{*b, {e.button.x, e.button.y}});
+        sink(e.button.windowID, MouseUp{*b, {e.button.x * scale, e.button.y * scale}});
       break;
     case SDL_KEYDOWN: {
       const Uint16 mod = e.key.keysym.mod;
@@ -175,16 +228,35 @@ void translate(const SDL_Event& e, const Display::Sink& sink) {
 
 }  // namespace
 
+SdlDisplay::SdlDisplay() {
+  if (videoDriverIs("wayland")) outputScale_ = waylandOutputScale();
+}
+
 Display::WindowId SdlDisplay::createWindow(const std::string& caption, const Rect& r,
                                            WindowRole role) {
   Uint32 flags = SDL_WINDOW_HIDDEN;
   if (role == WindowRole::Dialog) flags |= SDL_WINDOW_UTILITY;
-  SDL_Window* w = SDL_CreateWindow(caption.c_str(), r.left, r.top, r.width, r.height, flags);
+  if (outputScale_ > 1) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+  const auto points = [this](int pixels) { return (pixels + outputScale_ - 1) / outputScale_; };
+  SDL_Window* w =
+      SDL_CreateWindow(caption.c_str(), r.left, r.top, points(r.width), points(r.height), flags);
   if (w == nullptr) throw DisplayUnavailable(SDL_GetError());
-  return SDL_GetWindowID(w);
+  const WindowId id = SDL_GetWindowID(w);
+  try {
+    if (outputScale_ > 1)
+      denseFrames_[id] = std::make_unique<SdlDenseFrame>(w);
+    else
+      drawingSurfaceOf(w);
+  } catch (const DisplayUnavailable&) {
+    SDL_DestroyWindow(w);
+    throw;
+  }
+  return id;
 }
 
 void SdlDisplay::destroyWindow(WindowId id) {
+  modalParents_.erase(id);
+  denseFrames_.erase(id);
   if (SDL_Window* w = windowOf(id)) SDL_DestroyWindow(w);
 }
 
@@ -208,7 +280,13 @@ void SdlDisplay::setPosition(WindowId id, Point p) {
 }
 
 void SdlDisplay::show(WindowId id) {
-  if (SDL_Window* w = windowOf(id)) SDL_ShowWindow(w);
+  SDL_Window* w = windowOf(id);
+  if (w == nullptr) return;
+  SDL_ShowWindow(w);
+  holdWaylandWindowSize(w);
+  const auto parent = modalParents_.find(id);
+  if (parent == modalParents_.end()) return;
+  if (SDL_Window* p = windowOf(parent->second)) SDL_SetWindowModalFor(w, p);
 }
 
 void SdlDisplay::hide(WindowId id) {
@@ -223,6 +301,7 @@ void SdlDisplay::activate(WindowId id) {
 }
 
 void SdlDisplay::setModalFor(WindowId modal, WindowId parent) {
+  modalParents_[modal] = parent;
   SDL_Window* m = windowOf(modal);
   SDL_Window* p = windowOf(parent);
   if (m != nullptr && p != nullptr) SDL_SetWindowModalFor(m, p);
@@ -231,8 +310,11 @@ void SdlDisplay::setModalFor(WindowId modal, WindowId parent) {
 void SdlDisplay::present(WindowId id, const PixelSurface& surface, const Rect& dirty) {
   SDL_Window* w = windowOf(id);
   if (w == nullptr) return;
-  SDL_Surface* target = SDL_GetWindowSurface(w);
-  if (target == nullptr) return;
+  if (const auto dense = denseFrames_.find(id); dense != denseFrames_.end()) {
+    dense->second->present(surface, dirty);
+    return;
+  }
+  SDL_Surface* target = drawingSurfaceOf(w);
   const Rect r = dirty.intersected(
       {0, 0, std::min(surface.width(), target->w), std::min(surface.height(), target->h)});
   if (r.empty()) return;
@@ -250,18 +332,22 @@ void SdlDisplay::pumpEvents(const Sink& sink, bool wait) {
   SDL_Event e;
   if (wait) {
     if (SDL_WaitEvent(&e) == 0) return;
-    translate(e, sink);
+    translate(e, sink, outputScale_);
   }
-  while (SDL_PollEvent(&e) != 0) translate(e, sink);
+  while (SDL_PollEvent(&e) != 0) translate(e, sink, outputScale_);
 }
 
 Size SdlDisplay::screenSize() const {
   SDL_Rect bounds;
   if (SDL_GetDisplayBounds(0, &bounds) != 0) return {};
-  return {bounds.w, bounds.h};
+  return {bounds.w * outputScale_, bounds.h * outputScale_};
 }
 
 int SdlDisplay::pixelsPerInch() const {
+  // A Wayland desktop sizes things by its outputs' scale, not by their physical density.
+  if (videoDriverIs("wayland")) return 96 * outputScale_;
+  // On X11 SDL reads Xft.dpi when it is set (XWayland programs among them), else the screen's
+  // size in millimetres.
   float vdpi = 0;
   if (SDL_GetDisplayDPI(0, nullptr, nullptr, &vdpi) != 0 || vdpi <= 0) return 96;
   return static_cast<int>(std::lround(vdpi));

@@ -11,6 +11,7 @@ packages=(
   xvfb xdotool x11-utils imagemagick python3 python3-pil
   dpkg-dev desktop-file-utils appstream lintian man-db
   openbox feh x11-xserver-utils
+  libwayland-dev libegl-mesa0 sway grim wtype
 )
 if [[ "${1:-}" == "--with-clang" ]]; then
   packages+=(clang libclang-rt-14-dev)
