@@ -53,6 +53,10 @@ def run_tests():
     unittest.main(argv=arguments, verbosity=2)
 
 
+def is_configured(name):
+    return bool(_paths[name])
+
+
 def configured_path(name):
     path = _paths[name]
     if not path or not Path(path).exists():
