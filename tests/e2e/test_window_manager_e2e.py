@@ -1,11 +1,5 @@
 """The real executable under a real window manager (openbox): what the window manager makes of
-the program's hints, and closing and activating through it.
-
-openbox gives every window of the normal or dialog type a minimize action, whatever the Motif
-hints say (it reads only their move and resize functions, and their decorations all or nothing);
-only the menu and toolbar types lose it. Minimizing one of the dialogs minimizes the program
-with it, and activating the main window brings the dialog back: the tests hold openbox to that.
-"""
+the program's hints, and closing, minimizing and activating through it."""
 
 from corvuline_case import CorvulineTestCase, run_tests
 from corvuline_layout import (ABOUT_BUTTON, ABOUT_WINDOW_NAME, BB5_TP_BUTTON, Rect,
@@ -60,19 +54,19 @@ class WindowManagerTest(CorvulineTestCase):
                 self.assertEqual(self.taskbar_windows(), [main_window])
                 actions = self.allowed_actions(dialog)
                 self.assertLessEqual({"_NET_WM_ACTION_MOVE", "_NET_WM_ACTION_CLOSE"}, actions)
-                self.assertFalse(RESIZING & actions)
+                self.assertFalse((RESIZING | {"_NET_WM_ACTION_MINIMIZE"}) & actions, actions)
                 self.screen.send_close_request(dialog)
                 self.assertTrue(self.screen.wait_until_unmapped(dialog))
 
         self.assertEqual(self.taskbar_windows(), [main_window])
         self.assertEqual(self.allowed_actions(main_window), main_actions)
 
-    def test_minimizing_a_dialog_minimizes_the_program_and_activating_brings_both_back(self):
+    def test_minimizing_the_main_window_takes_its_dialog_along_and_activating_brings_both(self):
         main_window = self.start_corvuline()
         dialog = self.open_dialog(main_window, ABOUT_BUTTON, ABOUT_WINDOW_NAME)
         self.wait_until_active(dialog)
 
-        self.screen.run_tool("xdotool", "windowminimize", str(dialog))
+        self.screen.run_tool("xdotool", "windowminimize", str(main_window))
         for window in (dialog, main_window):
             self.assertTrue(self.screen.wait_until_unmapped(window), f"{window} still shown")
 
