@@ -1,12 +1,12 @@
 """The real executable under a real window manager (openbox): what the window manager makes of
 the program's hints, and closing, minimizing and activating through it."""
 
+from bounded_process import BoundedProcess
 from corvuline_case import CorvulineTestCase, run_tests
 from corvuline_layout import (ABOUT_BUTTON, ABOUT_WINDOW_NAME, BB5_TP_BUTTON, Rect,
                               TEST_POINT_WINDOW_NAME)
-from bounded_process import BoundedProcess
-from window_manager import (Openbox, active_window, atom_names, client_rect, stacking_order,
-                            wait_for, window_ids)
+from window_manager import (Openbox, active_window, atom_names, client_rect, close_box_centre,
+                            stacking_order, wait_for, window_ids)
 
 DIALOGS = ((ABOUT_BUTTON, ABOUT_WINDOW_NAME), (BB5_TP_BUTTON, TEST_POINT_WINDOW_NAME))
 RESIZING = {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"}
@@ -75,8 +75,9 @@ class WindowManagerTest(CorvulineTestCase):
                                              for window in (main_window, dialog))))
         self.wait_until_active(dialog)
 
-    def test_alt_f4_and_a_close_from_a_taskbar_hide_a_dialog_and_end_the_program(self):
+    def test_the_close_box_alt_f4_and_a_taskbar_close_hide_a_dialog_and_end_the_program(self):
         ways = {
+            "close box": lambda window: self.screen.click(*close_box_centre(self.screen, window)),
             "Alt+F4": lambda window: self.screen.press("alt+F4"),
             "_NET_CLOSE_WINDOW": self.screen.ask_window_manager_to_close,
         }

@@ -9,6 +9,9 @@ from corvuline_layout import Rect
 
 WINDOW_MANAGER_LIFETIME_SECONDS = 300
 WINDOW_MANAGER_START_SECONDS = 15
+# In openbox's stock theme the close box ends the title bar, its centre this far left of the
+# client area's right edge.
+CLOSE_BOX_FROM_RIGHT = 10
 
 
 class Openbox:
@@ -82,6 +85,14 @@ def client_rect(screen, window):
     the frame, not at the position the window asked for."""
     geometry = screen.geometry(window)
     return Rect(geometry.left, geometry.top, geometry.width, geometry.height)
+
+
+def close_box_centre(screen, window):
+    """The middle of the close box in the title bar that the window manager put over the window."""
+    _, _, top, _ = (int(extent) for extent in
+                    _property_values(screen, window, "_NET_FRAME_EXTENTS"))
+    client = client_rect(screen, window)
+    return (client.left + client.width - CLOSE_BOX_FROM_RIGHT, client.top - top // 2)
 
 
 def wait_for(condition, timeout=10):
