@@ -35,7 +35,8 @@ class SessionEndTest(CorvulineTestCase):
         self.screen.kill_server()
         killed = time.monotonic()
         code = self.app.wait(SERVER_DEATH_EXIT_SECONDS)
-        self.assertIsNotNone(code, f"still running {SERVER_DEATH_EXIT_SECONDS} s after the server died")
+        self.assertIsNotNone(
+            code, f"still running {SERVER_DEATH_EXIT_SECONDS} s after the server died")
         waited = time.monotonic() - killed
         # A negative code or 128 + n is a signal (a crash, a core dump); 3 is the program's own.
         self.assertEqual(code, 3, f"after {waited:.2f} s; stderr: {self.app.stderr_text()}")
