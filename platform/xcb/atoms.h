@@ -21,6 +21,7 @@ enum class Atom {
   NetWmWindowType,
   NetWmWindowTypeNormal,
   NetWmWindowTypeDialog,
+  NetWmWindowTypeToolbar,
   NetWmState,
   NetWmStateModal,
   NetWmStateSkipTaskbar,

@@ -26,6 +26,10 @@ class WindowHints {
   // Window type and the Motif hints: a title bar with a close box, no resize frame.
   void setRole(xcb_window_t w, WindowRole role) const;
   void setIcon(xcb_window_t w, const IconImage& icon) const;
+  // A dialog declared a toolbar first: openbox gives a dialog a minimize action and box whatever
+  // the Motif hints say, and only a toolbar just the close box. Other window managers take the
+  // dialog type as it is; this is for openbox alone.
+  void setToolbarType(xcb_window_t w) const;
   void setTransientFor(xcb_window_t w, xcb_window_t parent) const;
   // _NET_WM_STATE of a window not yet mapped: modal, not on the taskbar.
   void setModalState(xcb_window_t w) const;

@@ -68,13 +68,12 @@ class XcbDisplay : public Display {
   void pumpEvents(const Sink& sink, bool wait) override;
   int pixelsPerInch() const override { return pixelsPerInch_; }
   int bitsPerPixel() const override { return screen_->root_depth; }
-  Size screenSize() const override {
-    return {screen_->width_in_pixels, screen_->height_in_pixels};
-  }
+  Size screenSize() const override { return {screen_->width_in_pixels, screen_->height_in_pixels}; }
 
  private:
   XWindow* find(xcb_window_t id);
   bool windowManagerRuns();
+  bool windowManagerIsOpenbox();
   void waitForInput();
   void translate(const xcb_generic_event_t& e, const Sink& sink);
   void buttonPress(const xcb_button_press_event_t& e, const Sink& sink);
@@ -96,6 +95,8 @@ class XcbDisplay : public Display {
   std::map<xcb_window_t, XWindow> windows_;
   xcb_get_property_cookie_t wmCheck_{};
   std::optional<bool> windowManager_;
+  xcb_window_t windowManagerCheck_ = XCB_NONE;
+  std::optional<bool> openbox_;
   XsettingsSource xsettings_;
   ClickCounter clicks_;
   Keyboard keyboard_;
@@ -241,9 +242,27 @@ bool XcbDisplay::windowManagerRuns() {
   if (!windowManager_) {
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, wmCheck_, nullptr);
     windowManager_ = reply != nullptr && reply->format == 32 && reply->value_len == 1;
+    if (*windowManager_)
+      windowManagerCheck_ = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
     std::free(reply);
   }
   return *windowManager_;
+}
+
+bool XcbDisplay::windowManagerIsOpenbox() {
+  if (!openbox_) {
+    openbox_ = false;
+    if (windowManagerRuns()) {
+      // The window manager names itself on its check window.
+      const auto cookie =
+          xcb_get_property(connection_, 0, windowManagerCheck_, atoms_[Atom::NetWmName],
+                           atoms_[Atom::Utf8String], 0, 64);
+      xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr);
+      openbox_ = propertyText(reply) == "Openbox";
+      std::free(reply);
+    }
+  }
+  return *openbox_;
 }
 
 void XcbDisplay::activate(WindowId id) {
@@ -272,10 +291,13 @@ void XcbDisplay::setModalFor(WindowId modal, WindowId parent) {
   XWindow* m = find(modal);
   if (m == nullptr || find(parent) == nullptr) return;
   hints_.setTransientFor(modal, parent);
-  if (m->mapped)
+  if (m->mapped) {
     hints_.requestModalState(screen_->root, modal);
-  else
+  } else {
     hints_.setModalState(modal);
+    // Read when the window is mapped next.
+    if (windowManagerIsOpenbox()) hints_.setToolbarType(modal);
+  }
 }
 
 void XcbDisplay::present(WindowId id, const PixelSurface& surface, const Rect& dirty) {

@@ -45,6 +45,11 @@ class BoundedProcess:
         """Sends a signal to the command (`timeout` passes it on)."""
         self._process.send_signal(signal_number)
 
+    def kill(self):
+        """Kills the process group at once and waits for it."""
+        self._signal_group(signal.SIGKILL)
+        self._process.wait()
+
     def stop(self):
         """Asks the process group to end, kills it if it has not after a grace period, and
         drops its output."""

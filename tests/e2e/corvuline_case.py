@@ -3,7 +3,10 @@ and the checks that compare what the screen shows with the picture files.
 
 The executable, the close-request tool and the assets folder come from the environment
 (CORVULINE_EXE, CORVULINE_CLOSE_REQUEST, CORVULINE_ASSETS) or from the command line
-(--corvuline, --close-request, --assets), which run_tests() takes before unittest sees it.
+(--corvuline, --close-request, --assets), which run_tests() takes before unittest sees it. So do
+the same program on the SDL back end (CORVULINE_SDL_EXE, --corvuline-sdl) and the fixture programs
+that fail on purpose (CORVULINE_DAMAGED_DIAGRAM_EXE, --damaged-diagram; CORVULINE_BROKEN_START_EXE,
+--broken-start).
 """
 
 import os
@@ -31,6 +34,9 @@ _paths = {
     "corvuline": os.environ.get("CORVULINE_EXE"),
     "close_request": os.environ.get("CORVULINE_CLOSE_REQUEST"),
     "assets": os.environ.get("CORVULINE_ASSETS"),
+    "corvuline_sdl": os.environ.get("CORVULINE_SDL_EXE"),
+    "damaged_diagram": os.environ.get("CORVULINE_DAMAGED_DIAGRAM_EXE"),
+    "broken_start": os.environ.get("CORVULINE_BROKEN_START_EXE"),
 }
 
 
@@ -47,29 +53,38 @@ def run_tests():
     unittest.main(argv=arguments, verbosity=2)
 
 
+def is_configured(name):
+    return bool(_paths[name])
+
+
 def configured_path(name):
     path = _paths[name]
     if not path or not Path(path).exists():
+        option = "--" + name.replace("_", "-")
         raise AssertionError(
-            f"{name} not found ({path!r}): set CORVULINE_EXE, CORVULINE_CLOSE_REQUEST and "
-            "CORVULINE_ASSETS, or pass --corvuline, --close-request and --assets")
+            f"{name} not found ({path!r}): set its environment variable or pass {option} "
+            "(see corvuline_case.py)")
     return Path(path)
 
 
 class CorvulineTestCase(unittest.TestCase):
+    # Further arguments for the X server, e.g. to leave out its font files.
+    SERVER_ARGUMENTS = ()
+
     def setUp(self):
-        self.screen = VirtualScreen(configured_path("close_request"))
+        self.screen = VirtualScreen(configured_path("close_request"), self.SERVER_ARGUMENTS)
         self.screen.start()
         self.addCleanup(self.screen.stop)
         self.app = None
 
-    def start_corvuline(self):
-        """Starts the executable and returns the id of its main window once it is mapped."""
-        self.app = BoundedProcess([str(configured_path("corvuline"))], APP_LIFETIME_SECONDS,
+    def start_corvuline(self, program="corvuline", window_name=MAIN_WINDOW_NAME):
+        """Starts the executable (or another program configured by that name) and returns the
+        id of its window of that name once it is mapped."""
+        self.app = BoundedProcess([str(configured_path(program))], APP_LIFETIME_SECONDS,
                                   env=self.screen.environment(SDL_VIDEODRIVER="x11"))
         self.addCleanup(self.app.stop)
         try:
-            return self.screen.find_visible_window(MAIN_WINDOW_NAME)
+            return self.screen.find_visible_window(window_name)
         except AssertionError as error:
             raise AssertionError(f"{error}\nstderr: {self.app.stderr_text()}")
 

@@ -1,14 +1,19 @@
 /* Sends a window the close request a window manager sends when the user clicks the close box:
  * a WM_PROTOCOLS client message carrying WM_DELETE_WINDOW. Unlike `xdotool windowclose`, which
  * destroys the window, this leaves it to the application to decide what closing means.
+ * With --through-window-manager it asks the running window manager to close the window instead
+ * (a _NET_CLOSE_WINDOW message to the root window, as a pager or taskbar does), and the window
+ * manager sends the close request.
  *
- * Usage: send_close_request WINDOW_ID   (decimal or 0x-prefixed hexadecimal; uses $DISPLAY)
+ * Usage: send_close_request [--through-window-manager] WINDOW_ID
+ *        (decimal or 0x-prefixed hexadecimal; uses $DISPLAY)
  * Exit codes: 0 sent, 1 the window does not exist or does not take close requests, 2 usage or
  * no display. */
 #include <X11/Xlib.h>
 #include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 static int x_error_seen = 0;
 
@@ -50,10 +55,24 @@ static void send_delete_window(Display* display, Window window, Atom protocols,
   XSendEvent(display, window, False, NoEventMask, &event);
 }
 
+static void send_net_close_window(Display* display, Window window) {
+  XEvent event = {0};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = CurrentTime;
+  event.xclient.data.l[1] = 2; /* from a pager or taskbar: the user asked for it */
+  XSendEvent(display, DefaultRootWindow(display), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &event);
+}
+
 int main(int argc, char** argv) {
   Window window;
-  if (argc != 2 || !parse_window_id(argv[1], &window)) {
-    fprintf(stderr, "usage: send_close_request WINDOW_ID\n");
+  const int through_window_manager = argc == 3 && strcmp(argv[1], "--through-window-manager") == 0;
+  const char* window_text = argv[argc - 1];
+  if ((argc != 2 && !through_window_manager) || !parse_window_id(window_text, &window)) {
+    fprintf(stderr, "usage: send_close_request [--through-window-manager] WINDOW_ID\n");
     return 2;
   }
   Display* display = XOpenDisplay(NULL);
@@ -67,13 +86,16 @@ int main(int argc, char** argv) {
   int status = 0;
   if (!takes_delete_window(display, window, delete_window) || x_error_seen) {
     fprintf(stderr, "send_close_request: window %s does not exist or takes no WM_DELETE_WINDOW\n",
-            argv[1]);
+            window_text);
     status = 1;
   } else {
-    send_delete_window(display, window, protocols, delete_window);
+    if (through_window_manager)
+      send_net_close_window(display, window);
+    else
+      send_delete_window(display, window, protocols, delete_window);
     XSync(display, False);
     if (x_error_seen) {
-      fprintf(stderr, "send_close_request: sending to window %s failed\n", argv[1]);
+      fprintf(stderr, "send_close_request: sending to window %s failed\n", window_text);
       status = 1;
     }
   }

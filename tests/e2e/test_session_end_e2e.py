@@ -1,9 +1,14 @@
 """How the real executable ends when the session or the display ends under it."""
 
 import signal
+import time
 
 from corvuline_case import CorvulineTestCase, run_tests
 from corvuline_layout import ABOUT_BUTTON, ABOUT_WINDOW_NAME, MAIN_WINDOW
+
+LOST_DISPLAY_LINE = "corvuline: lost the connection to the display"
+# The program waits on the connection, so the end of the server wakes it at once.
+SERVER_DEATH_EXIT_SECONDS = 1.0
 
 
 class SessionEndTest(CorvulineTestCase):
@@ -21,8 +26,21 @@ class SessionEndTest(CorvulineTestCase):
         main_window = self.start_corvuline()
         self.screen.run_tool("xkill", "-id", str(main_window))
         self.assert_exits_with(3)
-        self.assertEqual(self.app.stderr_text().splitlines(),
-                         ["corvuline: lost the connection to the display"])
+        self.assertEqual(self.app.stderr_text().splitlines(), [LOST_DISPLAY_LINE])
+
+    def test_the_server_dying_under_it_ends_it_at_once_with_code_3_not_a_signal(self):
+        self.start_corvuline()
+        self.screen.click(*ABOUT_BUTTON.inside(MAIN_WINDOW).centre())
+        self.screen.find_visible_window(ABOUT_WINDOW_NAME)
+        self.screen.kill_server()
+        killed = time.monotonic()
+        code = self.app.wait(SERVER_DEATH_EXIT_SECONDS)
+        self.assertIsNotNone(
+            code, f"still running {SERVER_DEATH_EXIT_SECONDS} s after the server died")
+        waited = time.monotonic() - killed
+        # A negative code or 128 + n is a signal (a crash, a core dump); 3 is the program's own.
+        self.assertEqual(code, 3, f"after {waited:.2f} s; stderr: {self.app.stderr_text()}")
+        self.assertEqual(self.app.stderr_text().splitlines(), [LOST_DISPLAY_LINE])
 
 
 if __name__ == "__main__":

@@ -31,8 +31,9 @@ class WindowGeometry:
 
 
 class VirtualScreen:
-    def __init__(self, close_request_tool):
+    def __init__(self, close_request_tool, server_arguments=()):
         self._close_request_tool = close_request_tool
+        self._server_arguments = tuple(server_arguments)
         self._server = None
         self.display = None
 
@@ -41,7 +42,7 @@ class VirtualScreen:
         try:
             self._server = BoundedProcess(
                 ["Xvfb", "-displayfd", str(ready_write), "-screen", "0", SCREEN_SIZE,
-                 "-dpi", "96", "-noreset", "-nolisten", "tcp"],
+                 "-dpi", "96", "-noreset", "-nolisten", "tcp", *self._server_arguments],
                 SERVER_LIFETIME_SECONDS,
                 pass_fds=(ready_write,),
             )
@@ -56,6 +57,10 @@ class VirtualScreen:
     def stop(self):
         if self._server is not None:
             self._server.stop()
+
+    def kill_server(self):
+        """Kills the X server at once, as a crash would, and waits until it is gone."""
+        self._server.kill()
 
     def environment(self, **extra):
         env = dict(os.environ, DISPLAY=self.display)
@@ -130,6 +135,10 @@ class VirtualScreen:
 
     def send_close_request(self, window_id):
         self.run_tool(self._close_request_tool, str(window_id))
+
+    def ask_window_manager_to_close(self, window_id):
+        """_NET_CLOSE_WINDOW to the root window: the window manager sends the close request."""
+        self.run_tool(self._close_request_tool, "--through-window-manager", str(window_id))
 
     def screenshot(self):
         png = self.run_tool("import", "-window", "root", "png:-")
