@@ -74,10 +74,10 @@ static int is_rgb_visual(Display* display) {
 static int show(Display* display, Geometry where, uint32_t* pixels) {
   int screen = DefaultScreen(display);
   XSetWindowAttributes attributes = {.override_redirect = True, .event_mask = ExposureMask};
-  Window window = XCreateWindow(display, RootWindow(display, screen), where.left, where.top,
-                                (unsigned)where.width, (unsigned)where.height, 0, CopyFromParent,
-                                InputOutput, CopyFromParent, CWOverrideRedirect | CWEventMask,
-                                &attributes);
+  Window window =
+      XCreateWindow(display, RootWindow(display, screen), where.left, where.top,
+                    (unsigned)where.width, (unsigned)where.height, 0, CopyFromParent, InputOutput,
+                    CopyFromParent, CWOverrideRedirect | CWEventMask, &attributes);
   XImage* image = XCreateImage(display, DefaultVisual(display, screen), 24, ZPixmap, 0,
                                (char*)pixels, (unsigned)where.width, (unsigned)where.height, 32, 0);
   if (image == NULL) return 2;
@@ -96,8 +96,10 @@ static int show(Display* display, Geometry where, uint32_t* pixels) {
 int main(int argc, char** argv) {
   Geometry where;
   char tail;
-  if (argc != 3 || sscanf(argv[1], "%dx%d+%d+%d%c", &where.width, &where.height, &where.left,
-                          &where.top, &tail) != 4 || where.width <= 0 || where.height <= 0) {
+  if (argc != 3 ||
+      sscanf(argv[1], "%dx%d+%d+%d%c", &where.width, &where.height, &where.left, &where.top,
+             &tail) != 4 ||
+      where.width <= 0 || where.height <= 0) {
     fprintf(stderr, "usage: plain_image_window WIDTHxHEIGHT+X+Y PICTURE.bmp\n");
     return 2;
   }
