@@ -12,6 +12,7 @@ void createWindows(platform::TApplication& application) {
   application.CreateForm(Form1);
   application.CreateForm(Form2);
   application.CreateForm(Form3);
+  pictures::releaseLoadedPicturePages();
 }
 
 int run(platform::TApplication& application,

@@ -8,18 +8,28 @@
 
 namespace pictures {
 
-void TBitmap::loadFromPayload(std::span<const std::uint8_t> bytes) {
+void TBitmap::loadFromPayload(std::span<const std::uint8_t> bytes, PayloadStorage storage) {
   if (bytes.empty()) {
     setSize(0, 0);
     return;
   }
-  BmpImage image = readBmp(bytes);
-  width_ = image.width;
-  height_ = image.height;
-  bitsPerPixel_ = image.bitsPerPixel;
-  palette_ = std::move(image.palette);
-  pixels_ = std::move(image.pixels);
+  BmpRows bmp = readBmpRows(bytes);
+  width_ = bmp.width;
+  height_ = bmp.height;
+  bitsPerPixel_ = bmp.bitsPerPixel;
+  palette_ = bmp.palette;
+  pixels_.clear();
+  unconverted_ = std::move(bmp);
   mask_.reset();
+  if (storage == PayloadStorage::Copy) convertRows();  // the bytes may go once this returns
+}
+
+void TBitmap::convertRows() const {
+  pixels_.resize(static_cast<std::size_t>(width_) * height_);
+  for (int y = 0; y < height_; ++y)
+    convertBmpRow(*unconverted_, y, 0, width_,
+                  pixels_.data() + static_cast<std::size_t>(y) * width_);
+  unconverted_.reset();
 }
 
 void TBitmap::setSize(int width, int height) {
@@ -35,6 +45,7 @@ void TBitmap::setSizeToWriteEveryRow(int width, int height) {
   height_ = height;
   pixels_.clear();
   pixels_.resize(static_cast<std::size_t>(width) * height);
+  unconverted_.reset();
   mask_.reset();
 }
 
@@ -54,12 +65,26 @@ void TBitmap::draw(platform::Canvas& canvas, int x, int y) {
 
 void TBitmap::drawOpaque(platform::Canvas& canvas, int x, int y) const {
   if (empty()) return;
-  canvas.drawPixels(x, y, pixels_.data(), width_, height_, width_);
+  if (unconverted_)
+    drawUnconverted(canvas, x, y);
+  else
+    canvas.drawPixels(x, y, pixels_.data(), width_, height_, width_);
+}
+
+void TBitmap::drawUnconverted(platform::Canvas& canvas, int x, int y) const {
+  const platform::Rect shown = canvas.clipRect().intersected({x, y, width_, height_});
+  if (shown.empty()) return;
+  std::vector<platform::Color> line(static_cast<std::size_t>(shown.width));
+  for (int top = shown.top; top < shown.bottom(); ++top) {
+    convertBmpRow(*unconverted_, top - y, shown.left - x, shown.width, line.data());
+    canvas.drawPixels(shown.left, top, line.data(), shown.width, 1, shown.width);
+  }
 }
 
 void TBitmap::drawTransparent(platform::Canvas& canvas, int x, int y) {
-  if (!mask_) mask_.emplace(pixels_.data(), width_, height_, transparentColor());
-  drawMasked(canvas, x, y, pixels_.data(), width_, height_, *mask_);
+  const platform::Color* rows = pixels().data();
+  if (!mask_) mask_.emplace(rows, width_, height_, transparentColor());
+  drawMasked(canvas, x, y, rows, width_, height_, *mask_);
 }
 
 }  // namespace pictures

@@ -5,7 +5,9 @@
 #include <span>
 #include <vector>
 
+#include "pictures/bmp_reader.h"
 #include "pictures/graphic.h"
+#include "pictures/payload_storage.h"
 #include "pictures/pixel_buffer.h"
 #include "pictures/transparency_mask.h"
 #include "platform/color.h"
@@ -18,13 +20,18 @@ namespace pictures {
 // Drawn opaque, the pixels are copied one for one. Drawn transparent, the key colour is that
 // of the bottom-left pixel: a one-bit mask of the pixels of that colour is made at the first
 // transparent drawing and kept, and those pixels leave the destination as it was.
+//
+// A BMP file whose bytes live as long as the program (PayloadStorage::Static) is checked at
+// load but its rows are converted only when they are needed: drawn opaque, straight from the
+// file's rows, only the pixels the canvas shows; any access to the pixels converts them all.
 class TBitmap : public TGraphic {
  public:
   TBitmap() = default;
 
   // Reads a BMP file (the stored payload of S = bytes.size() bytes); see readBmp() for the
   // formats and errors. An empty payload gives an empty bitmap.
-  void loadFromPayload(std::span<const std::uint8_t> bytes);
+  void loadFromPayload(std::span<const std::uint8_t> bytes,
+                       PayloadStorage storage = PayloadStorage::Copy);
 
   // Resizes to width × height with every pixel white (0 × 0 empties the bitmap). Sizes beyond
   // the picture limits raise EInvalidGraphic "Bitmap image is not valid".
@@ -44,9 +51,9 @@ class TBitmap : public TGraphic {
   const std::vector<platform::Color>& palette() const { return palette_; }
 
   platform::Color pixel(int x, int y) const { return row(y)[x]; }
-  platform::Color* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  platform::Color* row(int y) { return pixels().data() + static_cast<std::size_t>(y) * width_; }
   const platform::Color* row(int y) const {
-    return pixels_.data() + static_cast<std::size_t>(y) * width_;
+    return pixels().data() + static_cast<std::size_t>(y) * width_;
   }
 
   // The colour that a transparent drawing leaves out: the bottom-left pixel's.
@@ -57,12 +64,19 @@ class TBitmap : public TGraphic {
   void drawOpaque(platform::Canvas& canvas, int x, int y) const;
 
  private:
+  PixelBuffer& pixels() const {
+    if (unconverted_) convertRows();
+    return pixels_;
+  }
+  void convertRows() const;
+  void drawUnconverted(platform::Canvas& canvas, int x, int y) const;
   void drawTransparent(platform::Canvas& canvas, int x, int y);
 
   int width_ = 0;
   int height_ = 0;
   int bitsPerPixel_ = 24;
-  PixelBuffer pixels_;
+  mutable PixelBuffer pixels_;
+  mutable std::optional<BmpRows> unconverted_;  // the file's rows, until pixels_ holds them
   std::vector<platform::Color> palette_;
   std::optional<TransparencyMask> mask_;
 };

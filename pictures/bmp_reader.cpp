@@ -58,47 +58,61 @@ Color directPixel(const std::uint8_t* row, int x, int bits) {
   return platform::rgb(p[2], p[1], p[0]);
 }
 
-void convertRow(const std::uint8_t* row, const BmpImage& image, Color* out) {
-  const int bits = image.bitsPerPixel;
-  for (int x = 0; x < image.width; ++x)
-    out[x] = bits <= 8 ? indexedPixel(row, x, bits, image.palette) : directPixel(row, x, bits);
+Color convertPixel(const std::uint8_t* row, int x, const BmpRows& bmp) {
+  return bmp.bitsPerPixel <= 8 ? indexedPixel(row, x, bmp.bitsPerPixel, bmp.palette)
+                               : directPixel(row, x, bmp.bitsPerPixel);
 }
 
-void convertRows(std::span<const std::uint8_t> rows, std::size_t stride, bool topDown,
-                 BmpImage& image) {
-  std::vector<std::uint8_t> padded(stride);  // a row that the payload holds only in part
-  for (int stored = 0; stored < image.height; ++stored) {
-    const std::size_t start = static_cast<std::size_t>(stored) * stride;
-    const std::uint8_t* source = rows.data() + start;
-    if (start + stride > rows.size()) {
-      std::fill(padded.begin(), padded.end(), std::uint8_t{0});
-      if (start < rows.size()) std::copy(rows.begin() + start, rows.end(), padded.begin());
-      source = padded.data();
-    }
-    const int y = topDown ? stored : image.height - 1 - stored;
-    convertRow(source, image, image.pixels.data() + static_cast<std::size_t>(y) * image.width);
-  }
+void convertStoredRow(const std::uint8_t* row, const BmpRows& bmp, int left, int count,
+                      Color* out) {
+  for (int x = left; x < left + count; ++x) *out++ = convertPixel(row, x, bmp);
 }
 
 }  // namespace
 
-BmpImage readBmp(std::span<const std::uint8_t> payload) {
+BmpRows readBmpRows(std::span<const std::uint8_t> payload) {
   ByteReader reader(payload);
   const BmpHeader header = readBmpHeader(reader);
   requireSupported(header);
 
-  BmpImage image;
-  image.width = static_cast<int>(header.width);
-  image.height = static_cast<int>(header.height);
-  image.bitsPerPixel = header.bitsPerPixel;
-  image.palette = readColorTable(reader, header);
-  image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+  BmpRows bmp;
+  bmp.width = static_cast<int>(header.width);
+  bmp.height = static_cast<int>(header.height);
+  bmp.bitsPerPixel = header.bitsPerPixel;
+  bmp.topDown = header.topDown;
+  bmp.palette = readColorTable(reader, header);
+  bmp.stride = static_cast<std::size_t>(
+      bmpRowStride(static_cast<std::uint64_t>(bmp.width), bmp.bitsPerPixel));
+  const std::uint64_t claimed = header.imageSize != 0 ? header.imageSize : bmp.stride * bmp.height;
+  bmp.rows = reader.rest().first(std::min<std::uint64_t>(claimed, reader.remaining()));
+  return bmp;
+}
 
-  const auto stride = static_cast<std::size_t>(
-      bmpRowStride(static_cast<std::uint64_t>(image.width), image.bitsPerPixel));
-  const std::uint64_t claimed = header.imageSize != 0 ? header.imageSize : stride * image.height;
-  const auto rows = reader.rest().first(std::min<std::uint64_t>(claimed, reader.remaining()));
-  convertRows(rows, stride, header.topDown, image);
+void convertBmpRow(const BmpRows& bmp, int y, int left, int count, Color* out) {
+  const int stored = bmp.topDown ? y : bmp.height - 1 - y;
+  const std::size_t start = static_cast<std::size_t>(stored) * bmp.stride;
+  if (start + bmp.stride <= bmp.rows.size()) {
+    convertStoredRow(bmp.rows.data() + start, bmp, left, count, out);
+    return;
+  }
+  std::vector<std::uint8_t> padded(bmp.stride, 0);  // a row that the payload holds only in part
+  if (start < bmp.rows.size())
+    std::copy(bmp.rows.begin() + static_cast<std::ptrdiff_t>(start), bmp.rows.end(),
+              padded.begin());
+  convertStoredRow(padded.data(), bmp, left, count, out);
+}
+
+BmpImage readBmp(std::span<const std::uint8_t> payload) {
+  BmpRows bmp = readBmpRows(payload);
+  BmpImage image;
+  image.width = bmp.width;
+  image.height = bmp.height;
+  image.bitsPerPixel = bmp.bitsPerPixel;
+  image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+  for (int y = 0; y < image.height; ++y)
+    convertBmpRow(bmp, y, 0, image.width,
+                  image.pixels.data() + static_cast<std::size_t>(y) * image.width);
+  image.palette = std::move(bmp.palette);
   return image;
 }
 

@@ -32,4 +32,24 @@ struct BmpImage {
 // table entry 0 at 8 bits and fewer. An index beyond the colour table gives black.
 BmpImage readBmp(std::span<const std::uint8_t> payload);
 
+// A BMP file read and checked up to its pixel rows, which stay as stored until they are
+// converted, a row or a part of one at a time.
+struct BmpRows {
+  int width = 0;
+  int height = 0;
+  int bitsPerPixel = 0;
+  bool topDown = false;
+  std::size_t stride = 0;                // bytes per stored row
+  std::vector<platform::Color> palette;  // as in BmpImage
+  std::span<const std::uint8_t> rows;    // the stored rows, possibly cut short
+};
+
+// Reads and checks everything but the pixel rows, raising the errors readBmp() raises: once it
+// returns, converting the rows cannot fail.
+BmpRows readBmpRows(std::span<const std::uint8_t> payload);
+
+// Converts `count` pixels from column `left` of row `y` (counted from the top) into `out`, as
+// readBmp() would.
+void convertBmpRow(const BmpRows& bmp, int y, int left, int count, platform::Color* out);
+
 }  // namespace pictures

@@ -1,9 +1,11 @@
 #include "pictures/embedded_pictures.h"
 
+#include <algorithm>
 #include <string>
 
 #include "pictures/icon_reader.h"
 #include "platform/embedded_blob.h"
+#include "platform/mapped_pages.h"
 
 std::span<const platform::EmbeddedBlob> corvulineEmbeddedPictures();
 std::span<const platform::EmbeddedBlob> corvulineEmbeddedIcon();
@@ -25,6 +27,18 @@ pictures::TImage& addImage(platform::TWinControl& parent, std::string_view windo
     image.loadPictureData(block, pictures::PayloadStorage::Static);
   image.setTransparent(transparent);
   return image;
+}
+
+void releaseLoadedPicturePages() {
+  const auto blobs = corvulineEmbeddedPictures();
+  if (blobs.empty()) return;
+  const unsigned char* begin = blobs.front().begin;
+  const unsigned char* end = blobs.front().end;
+  for (const platform::EmbeddedBlob& blob : blobs) {
+    begin = std::min(begin, blob.begin);
+    end = std::max(end, blob.end);
+  }
+  platform::releaseMappedPages(begin, static_cast<std::size_t>(end - begin));
 }
 
 platform::IconImage mainIcon() {

@@ -21,6 +21,11 @@ pictures::TImage& addImage(platform::TWinControl& parent, std::string_view windo
                            std::string_view name, const platform::Rect& bounds,
                            bool transparent = false);
 
+// Lets go of the pages of the stored pictures that loading them mapped in: reading each
+// picture's header maps in its neighbours' pages too, most of which are never drawn. Their
+// bytes stay where they are and are mapped in again as they are drawn.
+void releaseLoadedPicturePages();
+
 // The "MAINICON" icon of the windows.
 platform::IconImage mainIcon();
 

@@ -16,10 +16,10 @@ using Payload = std::span<const std::uint8_t>;
 template <typename Kind>
 std::unique_ptr<TGraphic> loadKind(Payload payload, PayloadStorage storage) {
   auto picture = std::make_unique<Kind>();
-  if constexpr (std::is_same_v<Kind, TJPEGImage>)
-    picture->loadFromPayload(payload, storage);
+  if constexpr (std::is_same_v<Kind, TPlaceholderGraphic>)
+    picture->loadFromPayload(payload);  // nothing is kept
   else
-    picture->loadFromPayload(payload);  // read into pixels at once; nothing is kept
+    picture->loadFromPayload(payload, storage);
   return picture;
 }
 

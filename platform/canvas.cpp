@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/prefault.h"
+
 namespace platform {
 
 PixelSurface::PixelSurface(int width, int height, Color fill) {
@@ -11,7 +13,13 @@ PixelSurface::PixelSurface(int width, int height, Color fill) {
 void PixelSurface::resize(int width, int height, Color fill) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
-  pixels_.assign(static_cast<std::size_t>(width_) * height_, fill);
+  const std::size_t count = static_cast<std::size_t>(width_) * height_;
+  if (count > pixels_.capacity()) {
+    std::vector<Color>().swap(pixels_);
+    pixels_.reserve(count);
+    prefaultForWriting(pixels_.data(), count * sizeof(Color));
+  }
+  pixels_.assign(count, fill);
 }
 
 Canvas::Canvas(PixelSurface& surface)

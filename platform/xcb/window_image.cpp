@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "platform/prefault.h"
 #include "platform/xcb/put_image_pieces.h"
 
 namespace platform::xcb {
@@ -20,6 +21,7 @@ void WindowImage::shareMemory(int width, int height) {
   void* address = shmat(id, nullptr, 0);
   if (address != reinterpret_cast<void*>(-1)) {
     shared_ = static_cast<std::uint8_t*>(address);
+    prefaultForWriting(shared_, stride * height);  // the first paint writes all of it
     width_ = width;
     height_ = height;
     stride_ = stride;

@@ -21,8 +21,8 @@ class WindowImage {
   WindowImage(const WindowImage&) = delete;
   WindowImage& operator=(const WindowImage&) = delete;
 
-  // Sets up a shared segment for `width` × `height` pixels; the server's answer is read at the
-  // first put, so nothing waits here.
+  // Sets up a shared segment for `width` × `height` pixels, its pages mapped in for the first
+  // paint; the server's answer is read at the first put, so nothing waits here.
   void shareMemory(int width, int height);
   // Sends the pixels of `r` (clipped to the surface) to `drawable`.
   void put(xcb_drawable_t drawable, xcb_gcontext_t gc, const PixelSurface& surface, Rect r);

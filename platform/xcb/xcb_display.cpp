@@ -33,6 +33,7 @@ struct XWindow {
   xcb_window_t id = 0;
   Rect rect;  // the client area on the screen
   bool mapped = false;
+  bool shareTried = false;  // a shared segment is set up at the first showing
   std::optional<WindowPlacement> placement;
   std::unique_ptr<WindowImage> image;
 };
@@ -184,7 +185,6 @@ Display::WindowId XcbDisplay::createWindow(const std::string& caption, const Rec
   w.rect = r;
   w.placement.emplace(Point{r.left, r.top});
   w.image = std::make_unique<WindowImage>(connection_, format_, screen_->root_depth);
-  if (shmAvailable_) w.image->shareMemory(r.width, r.height);
   return id;
 }
 
@@ -218,6 +218,9 @@ void XcbDisplay::show(WindowId id) {
   XWindow* w = find(id);
   if (w == nullptr || w->mapped) return;
   w->mapped = true;
+  // A window that is never shown costs no shared memory.
+  if (shmAvailable_ && !w->shareTried) w->image->shareMemory(w->rect.width, w->rect.height);
+  w->shareTried = true;
   xcb_map_window(connection_, id);
   xcb_flush(connection_);
 }

@@ -28,9 +28,11 @@ class MakePackageTest(unittest.TestCase):
         self.assertEqual(fields["Version"], version())
         self.assertEqual(fields["Section"], "graphics")
         self.assertRegex(fields["Maintainer"], r"^[^<>]+ <[^@<>]+@[^@<>]+>$")
-        # dpkg-shlibdeps found the C and C++ run-time libraries the program links.
+        # dpkg-shlibdeps found the shared libraries the program links: the C library and XCB's,
+        # and no SDL or sound library.
         self.assertRegex(fields["Depends"], r"\blibc6 \(>= ")
-        self.assertRegex(fields["Depends"], r"\blibstdc\+\+6 \(>= ")
+        self.assertRegex(fields["Depends"], r"\blibxcb1\b")
+        self.assertNotRegex(fields["Depends"], r"(?i)sdl|asound|pulse")
         summary, *extended = fields["Description"].splitlines()
         self.assertTrue(summary and extended, fields["Description"])
 

@@ -64,6 +64,26 @@ TEST(BitmapDrawTest, OpaqueCopiesEveryPixel) {
   EXPECT_FALSE(bitmap.hasMask());
 }
 
+// A bitmap whose rows stay in the file until drawn draws only what the canvas shows, and the
+// same pixels as a converted one: rows from the bottom up, an odd width, partly off the clip.
+TEST(BitmapDrawTest, UnconvertedRowsDrawLikeConvertedOnes) {
+  std::vector<Color> colours;
+  for (int i = 0; i < 5 * 4; ++i) colours.push_back(rgb(static_cast<std::uint8_t>(i * 12), 7, 200));
+  const auto bytes = fixtures::encodeBmp(fixtures::bmp24(5, 4, colours));
+  pictures::TBitmap converted, unconverted;
+  converted.loadFromPayload(bytes);
+  unconverted.loadFromPayload(bytes, pictures::PayloadStorage::Static);
+  for (const platform::Rect clip : {platform::Rect{0, 0, 9, 7}, platform::Rect{3, 2, 3, 3}}) {
+    for (const platform::Point at : {platform::Point{1, 2}, platform::Point{-2, -1}}) {
+      platform::PixelSurface surface = backdrop(9, 7);
+      const auto expected = expectedAfterDraw(surface, clip, converted, at.x, at.y, false);
+      platform::Canvas canvas = platform::Canvas(surface).child(clip);
+      unconverted.draw(canvas, at.x, at.y);
+      EXPECT_EQ(surface.pixels(), expected) << clip.left << "," << at.x;
+    }
+  }
+}
+
 TEST(BitmapDrawTest, TransparentLeavesKeyColouredPixelsAndDrawsNearWhite) {
   pictures::TBitmap bitmap = bitmapOf(banner());
   bitmap.setTransparent(true);

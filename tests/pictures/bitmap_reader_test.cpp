@@ -17,6 +17,11 @@ using platform::rgb;
 constexpr Color kRed = rgb(255, 0, 0), kGreen = rgb(0, 255, 0), kBlue = rgb(0, 0, 255);
 constexpr Color kWhite = platform::clWhite, kBlack = platform::clBlack;
 
+using pictures::PayloadStorage;
+
+// A file's bytes, kept while the test runs, are as good as the program's own for Static storage.
+constexpr PayloadStorage kStorages[] = {PayloadStorage::Copy, PayloadStorage::Static};
+
 std::vector<Color> pixelsOf(const pictures::TBitmap& bitmap) {
   std::vector<Color> pixels;
   for (int y = 0; y < bitmap.height(); ++y)
@@ -99,12 +104,16 @@ class BitmapFormats : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(BitmapFormats, ReadsPixelsTopDown) {
   const FormatCase& c = GetParam();
-  pictures::TBitmap bitmap;
-  bitmap.loadFromPayload(fixtures::encodeBmp(c.recipe));
-  ASSERT_EQ(bitmap.width(), c.recipe.width);
-  ASSERT_EQ(bitmap.height(), c.recipe.height);
-  EXPECT_EQ(bitmap.bitsPerPixel(), c.recipe.bitsPerPixel);
-  EXPECT_EQ(pixelsOf(bitmap), c.expected);
+  const auto bytes = fixtures::encodeBmp(c.recipe);
+  for (PayloadStorage storage : kStorages) {
+    pictures::TBitmap bitmap;
+    bitmap.loadFromPayload(bytes, storage);
+    ASSERT_EQ(bitmap.width(), c.recipe.width);
+    ASSERT_EQ(bitmap.height(), c.recipe.height);
+    EXPECT_EQ(bitmap.bitsPerPixel(), c.recipe.bitsPerPixel);
+    EXPECT_EQ(pixelsOf(bitmap), c.expected)
+        << (storage == PayloadStorage::Static ? "static" : "copy");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bmp, BitmapFormats, testing::ValuesIn(formatCases()),
@@ -115,17 +124,18 @@ TEST(BitmapReaderTest, PayloadEndingInsideTheRowsLeavesTheMissingBytesZero) {
   auto bmp24 =
       fixtures::encodeBmp(fixtures::bmp24(3, 2, {kRed, kRed, kRed, kGreen, kGreen, kGreen}));
   bmp24.resize(54 + 12 + 3);
-  pictures::TBitmap direct;
-  direct.loadFromPayload(bmp24);
-  EXPECT_EQ(pixelsOf(direct), (std::vector<Color>{kRed, kBlack, kBlack, kGreen, kGreen, kGreen}));
-
   std::vector<Color> table(256, kGreen);
   table[0] = kBlue;
   auto bmp8 = fixtures::encodeBmp(indexed(8, 2, 2, table, {1, 1, 1, 1}));
   bmp8.resize(54 + 1024 + 4);  // the bottom row only
-  pictures::TBitmap paletted;
-  paletted.loadFromPayload(bmp8);
-  EXPECT_EQ(pixelsOf(paletted), (std::vector<Color>{kBlue, kBlue, kGreen, kGreen}));
+  for (PayloadStorage storage : kStorages) {
+    pictures::TBitmap direct;
+    direct.loadFromPayload(bmp24, storage);
+    EXPECT_EQ(pixelsOf(direct), (std::vector<Color>{kRed, kBlack, kBlack, kGreen, kGreen, kGreen}));
+    pictures::TBitmap paletted;
+    paletted.loadFromPayload(bmp8, storage);
+    EXPECT_EQ(pixelsOf(paletted), (std::vector<Color>{kBlue, kBlue, kGreen, kGreen}));
+  }
 }
 
 TEST(BitmapReaderTest, EmptyPayloadGivesAnEmptyBitmap) {
@@ -184,20 +194,23 @@ std::vector<RejectCase> rejectCases() {
 
 class BitmapRejects : public testing::TestWithParam<RejectCase> {};
 
-TEST_P(BitmapRejects, RaisesWithoutTouchingTheBitmap) {
+// Rows left unconverted until drawn are no excuse to accept a damaged file: it fails at load.
+TEST_P(BitmapRejects, RaisesAtLoadWithoutTouchingTheBitmap) {
   const RejectCase& c = GetParam();
-  pictures::TBitmap bitmap;
-  bitmap.loadFromPayload(fixtures::encodeBmp(fixtures::bmp24(1, 1, {kGreen})));
-  try {
-    bitmap.loadFromPayload(c.payload);
-    FAIL() << "expected " << c.errorClass;
-  } catch (const platform::Exception& e) {
-    EXPECT_EQ(e.className(), c.errorClass);
-    EXPECT_EQ(e.message(),
-              c.errorClass == "EReadError" ? "Stream read error" : "Bitmap image is not valid");
+  for (PayloadStorage storage : kStorages) {
+    pictures::TBitmap bitmap;
+    bitmap.loadFromPayload(fixtures::encodeBmp(fixtures::bmp24(1, 1, {kGreen})));
+    try {
+      bitmap.loadFromPayload(c.payload, storage);
+      ADD_FAILURE() << "expected " << c.errorClass;
+    } catch (const platform::Exception& e) {
+      EXPECT_EQ(e.className(), c.errorClass);
+      EXPECT_EQ(e.message(),
+                c.errorClass == "EReadError" ? "Stream read error" : "Bitmap image is not valid");
+    }
+    ASSERT_EQ(bitmap.width(), 1);
+    EXPECT_EQ(bitmap.pixel(0, 0), kGreen);
   }
-  ASSERT_EQ(bitmap.width(), 1);
-  EXPECT_EQ(bitmap.pixel(0, 0), kGreen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bmp, BitmapRejects, testing::ValuesIn(rejectCases()),
