@@ -10,7 +10,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick python3 python3-pil
   dpkg-dev desktop-file-utils appstream lintian man-db
-  openbox feh x11-xserver-utils
+  openbox feh x11-xserver-utils python3-xlib valgrind
 )
 if [[ "${1:-}" == "--with-clang" ]]; then
   packages+=(clang libclang-rt-14-dev)
