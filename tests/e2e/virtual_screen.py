@@ -31,8 +31,10 @@ class WindowGeometry:
 
 
 class VirtualScreen:
-    def __init__(self, close_request_tool, screen_size=SCREEN_SIZE, dpi=96):
+    def __init__(self, close_request_tool, screen_size=SCREEN_SIZE, dpi=96,
+                 lifetime_seconds=SERVER_LIFETIME_SECONDS):
         self._close_request_tool = close_request_tool
+        self._lifetime_seconds = lifetime_seconds
         self._screen_size = screen_size
         self._dpi = dpi
         self._server = None
@@ -44,7 +46,7 @@ class VirtualScreen:
             self._server = BoundedProcess(
                 ["Xvfb", "-displayfd", str(ready_write), "-screen", "0", self._screen_size,
                  "-dpi", str(self._dpi), "-noreset", "-nolisten", "tcp"],
-                SERVER_LIFETIME_SECONDS,
+                self._lifetime_seconds,
                 pass_fds=(ready_write,),
             )
             os.close(ready_write)
