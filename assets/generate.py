@@ -2,6 +2,9 @@
 """Generates every picture file in this folder: the 84 embedded pictures, the window icon and
 the desktop icons that are installed with the program.
 
+The pictures, their files, kinds, sizes and inks are the rows of catalogue.tsv, the table the
+program's asset check reads too.
+
 Run it with Debian's Python, from any directory:
 
     /usr/bin/python3 assets/generate.py
@@ -9,8 +12,8 @@ Run it with Debian's Python, from any directory:
 It needs Pillow (Debian package python3-pil) and the Liberation fonts
 (fonts-liberation2), and nothing else. The output is deterministic: fixed
 seeds, no timestamps, so a second run rewrites the same bytes. The build does
-not run this script; its output is committed next to it. Check the result with
-`/usr/bin/python3 assets/verify_formats.py`.
+not run this script; its output is committed next to it. Check the result with the
+program's asset check: `build/dev/tools/corvuline-check-assets assets`.
 """
 
 import sys
@@ -20,7 +23,7 @@ HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
 from generator import bmp, ico, icon, jpeg, two_colour  # noqa: E402
-from generator import fonts  # noqa: E402
+from generator import fonts, picture_table  # noqa: E402
 from generator.desktop_icon import desktop_icon, encode_png  # noqa: E402
 from generator.svg_icon import svg_icon  # noqa: E402
 from generator.catalogue import TEST_POINT_MODELS, TOPICS  # noqa: E402
@@ -43,41 +46,83 @@ def write(relative, data):
     return len(data)
 
 
-def write_diagrams():
-    return [write(f"Form1/Image{number}.jpg", jpeg.encode_jpeg(diagram(number, caption)))
-            for number, _page, _row, caption, _width in TOPICS]
+def number_of(control):
+    """The number in a control name: Image18 -> 18."""
+    return int(control.removeprefix("Image"))
 
 
-def write_test_point_photos():
-    return [write(f"Form3/Image{number}.jpg", jpeg.encode_jpeg(test_point_photo(number, caption)))
-            for number, _button, caption in TEST_POINT_MODELS]
+class Drawings:
+    """What each picture of the table shows: a Pillow image of the row's size, or for the 8-bit
+    maker banner its file, written from colour-table indices."""
+
+    def __init__(self):
+        self.topics = {number: caption for number, _page, _row, caption, _width in TOPICS}
+        self.models = {number: caption for number, _button, caption in TEST_POINT_MODELS}
+        self.scene = None
+
+    def cover_scene(self):
+        if self.scene is None:
+            self.scene = cover_scene()
+        return self.scene
+
+    def image(self, row):
+        size = (row.width, row.height)
+        if row.drawing is not None:
+            return two_colour.arrow(forward=row.drawing == "forward-arrow")
+        if row.window == "Form1" and number_of(row.control) in self.topics:
+            number = number_of(row.control)
+            return diagram(number, self.topics[number])
+        if row.window == "Form3":
+            number = number_of(row.control)
+            return test_point_photo(number, self.models[number])
+        if row.control == "Image64":
+            return two_colour.banner(TITLE, size, row.ink, fonts.SANS_BOLD, 297)
+        if row.control == "Image65":
+            return two_colour.banner(AUTHOR_LINE, size, row.ink, fonts.SANS_BOLD, 281)
+        if (row.window, row.control) == ("Form2", "Image2"):
+            return portrait()
+        return self.cover_scene()  # Form1 Image62 and the About background, Form2 Image1
+
+    def maker_banner(self, row):
+        palette = two_colour.maker_palette()
+        if palette[two_colour.MAKER_BLUE_INDEX] != row.ink:
+            raise ValueError(f"{row.file}: the colour table has no {row.ink} at the ink's index")
+        indices = two_colour.maker_banner_indices(MAKER_NAME, (row.width, row.height),
+                                                  visible_width=233)
+        return bmp.encode_bmp8(row.width, row.height, indices, palette)
 
 
-def write_cover_and_banners():
-    scene = cover_scene()
-    sizes = [write("Form1/Image62.bmp", bmp.encode_bmp24(scene))]
-    indices = two_colour.maker_banner_indices(MAKER_NAME, (235, 56), visible_width=233)
-    sizes.append(write("Form1/Image63.bmp",
-                       bmp.encode_bmp8(235, 56, indices, two_colour.maker_palette())))
-    title = two_colour.banner(TITLE, (297, 48), two_colour.BLUE, fonts.SANS_BOLD, 297)
-    sizes.append(write("Form1/Image64.bmp", bmp.encode_bmp24(title)))
-    author = two_colour.banner(AUTHOR_LINE, (282, 48), two_colour.LIGHT_BLUE, fonts.SANS_BOLD,
-                               281)
-    sizes.append(write("Form1/Image65.bmp", bmp.encode_bmp24(author)))
-    return scene, sizes
+def encode(row, drawings):
+    """The file's bytes, in the kind and depth the table gives."""
+    if row.kind == "TBitmap" and row.depth == 8:
+        return drawings.maker_banner(row)
+    image = drawings.image(row)
+    if image.size != (row.width, row.height):
+        raise ValueError(f"{row.file}: drawn {image.size}, the table says "
+                         f"{row.width} x {row.height}")
+    if row.kind == "TJPEGImage":
+        return jpeg.encode_jpeg(image)
+    if row.kind == "TBitmap" and row.depth == 24:
+        return bmp.encode_bmp24(image)
+    raise ValueError(f"{row.file}: no encoder for {row.kind} at {row.depth} bits")
 
 
-def write_arrows():
-    forward = bmp.encode_bmp24(two_colour.arrow(forward=True))
-    back = bmp.encode_bmp24(two_colour.arrow(forward=False))
-    return [write("Form1/Panah1.bmp", forward), write("Form1/Panah2.bmp", forward),
-            write("Form1/Panah3.bmp", back), write("Form1/Image61.bmp", back)]
-
-
-def write_about(scene):
-    background = write("Form2/Image1.jpg", jpeg.encode_jpeg(scene))
-    photo = write("Form2/Image2.bmp", bmp.encode_bmp24(portrait()))
-    return background, photo
+def write_pictures():
+    """Writes every picture of the table; a twin gets its partner's bytes. Returns the sizes of
+    the JPEG files and of the bitmaps."""
+    drawings = Drawings()
+    table = picture_table.pictures()
+    written = {}
+    for row in table:
+        if row.same_bytes_as is None:
+            written[(row.window, row.control)] = encode(row, drawings)
+    for row in table:
+        if row.same_bytes_as is not None:
+            written[(row.window, row.control)] = written[(row.window, row.same_bytes_as)]
+    sizes = {"TJPEGImage": [], "TBitmap": []}
+    for row in table:
+        sizes[row.kind].append(write(row.file, written[(row.window, row.control)]))
+    return sizes["TJPEGImage"], sizes["TBitmap"]
 
 
 def write_icon():
@@ -94,15 +139,7 @@ def write_desktop_icons():
 
 
 def main():
-    jpeg_sizes = write_diagrams()
-    print("60 diagrams written", flush=True)
-    jpeg_sizes += write_test_point_photos()
-    print("14 test-point photographs written", flush=True)
-    scene, bitmap_sizes = write_cover_and_banners()
-    bitmap_sizes += write_arrows()
-    about_background, about_photo = write_about(scene)
-    jpeg_sizes.append(about_background)
-    bitmap_sizes.append(about_photo)
+    jpeg_sizes, bitmap_sizes = write_pictures()
     icon_size = write_icon()
     desktop_icon_sizes = write_desktop_icons()
     print(f"{len(jpeg_sizes)} JPEG pictures: {sum(jpeg_sizes):,} bytes "

@@ -1,5 +1,7 @@
 #include "pictures/bitmap.h"
 
+#include <algorithm>
+
 #include "pictures/bmp_reader.h"
 #include "pictures/picture_limits.h"
 #include "platform/exceptions.h"
@@ -21,13 +23,25 @@ void TBitmap::loadFromPayload(std::span<const std::uint8_t> bytes) {
 }
 
 void TBitmap::setSize(int width, int height) {
+  setSizeToWriteEveryRow(width, height);
+  whitenRowsFrom(0);
+}
+
+void TBitmap::setSizeToWriteEveryRow(int width, int height) {
   if (width < 0 || height < 0 || (width > 0 && height > 0 && !fitsPictureLimits(width, height)))
     throw platform::EInvalidGraphic("Bitmap image is not valid");
   if (width == 0 || height == 0) width = height = 0;
   width_ = width;
   height_ = height;
-  pixels_.assign(static_cast<std::size_t>(width) * height, platform::clWhite);
+  pixels_.clear();
+  pixels_.resize(static_cast<std::size_t>(width) * height);
   mask_.reset();
+}
+
+void TBitmap::whitenRowsFrom(int firstRow) {
+  if (firstRow >= height_) return;
+  std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(firstRow) * width_, pixels_.end(),
+            platform::clWhite);
 }
 
 void TBitmap::draw(platform::Canvas& canvas, int x, int y) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pictures/graphic.h"
+#include "pictures/pixel_buffer.h"
 #include "pictures/transparency_mask.h"
 #include "platform/color.h"
 
@@ -28,6 +29,11 @@ class TBitmap : public TGraphic {
   // Resizes to width × height with every pixel white (0 × 0 empties the bitmap). Sizes beyond
   // the picture limits raise EInvalidGraphic "Bitmap image is not valid".
   void setSize(int width, int height);
+  // As setSize(), but the pixels are left unset for the caller to write every row: the ones it
+  // does not write it must hand to whitenRowsFrom().
+  void setSizeToWriteEveryRow(int width, int height);
+  // Makes rows `firstRow` to the bottom white.
+  void whitenRowsFrom(int firstRow);
   void setBitsPerPixel(int bits) { bitsPerPixel_ = bits; }
   void setPalette(std::vector<platform::Color> palette) { palette_ = std::move(palette); }
 
@@ -56,7 +62,7 @@ class TBitmap : public TGraphic {
   int width_ = 0;
   int height_ = 0;
   int bitsPerPixel_ = 24;
-  std::vector<platform::Color> pixels_;
+  PixelBuffer pixels_;
   std::vector<platform::Color> palette_;
   std::optional<TransparencyMask> mask_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "pictures/byte_reader.h"
@@ -23,5 +24,11 @@ struct BmpHeader {
 // the bytes end inside a header, and EInvalidGraphic "Bitmap image is not valid" when the
 // type is not "BM", the header size is unknown or the number of colour planes is not 1.
 BmpHeader readBmpHeader(ByteReader& reader);
+
+// Bytes of one stored row of `width` pixels at `bitsPerPixel`: rows are padded to whole 32-bit
+// words. The same rule holds for the colour rows and the 1-bit mask rows of an icon.
+constexpr std::uint64_t bmpRowStride(std::uint64_t width, int bitsPerPixel) {
+  return (width * static_cast<std::uint64_t>(bitsPerPixel) + 31) / 32 * 4;
+}
 
 }  // namespace pictures

@@ -94,8 +94,8 @@ BmpImage readBmp(std::span<const std::uint8_t> payload) {
   image.palette = readColorTable(reader, header);
   image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
 
-  const std::size_t stride =
-      ((static_cast<std::size_t>(image.width) * header.bitsPerPixel + 31) / 32) * 4;
+  const auto stride = static_cast<std::size_t>(
+      bmpRowStride(static_cast<std::uint64_t>(image.width), image.bitsPerPixel));
   const std::uint64_t claimed = header.imageSize != 0 ? header.imageSize : stride * image.height;
   const auto rows = reader.rest().first(std::min<std::uint64_t>(claimed, reader.remaining()));
   convertRows(rows, stride, header.topDown, image);

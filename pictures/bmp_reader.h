@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "pictures/pixel_buffer.h"
 #include "platform/color.h"
 
 namespace pictures {
@@ -14,7 +15,7 @@ struct BmpImage {
   int height = 0;
   int bitsPerPixel = 0;
   std::vector<platform::Color> palette;  // the colour table, for 8 or fewer bits per pixel
-  std::vector<platform::Color> pixels;   // width × height
+  PixelBuffer pixels;                    // width × height
 };
 
 // Reads a complete BMP file: headers, colour table, then the pixel rows that follow the table

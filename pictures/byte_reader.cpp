@@ -1,5 +1,6 @@
 #include "pictures/byte_reader.h"
 
+#include "pictures/little_endian.h"
 #include "platform/exceptions.h"
 
 namespace pictures {
@@ -16,14 +17,11 @@ std::uint8_t ByteReader::u8() {
 }
 
 std::uint16_t ByteReader::u16() {
-  const auto b = take(2);
-  return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+  return littleEndian16(take(2), 0);
 }
 
 std::uint32_t ByteReader::u32() {
-  const auto b = take(4);
-  return std::uint32_t{b[0]} | (std::uint32_t{b[1]} << 8) | (std::uint32_t{b[2]} << 16) |
-         (std::uint32_t{b[3]} << 24);
+  return littleEndian32(take(4), 0);
 }
 
 }  // namespace pictures

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "pictures/jpeg_decompressor.h"
+#include "pictures/jpeg_error.h"
 #include "pictures/picture_limits.h"
 
 namespace pictures {
@@ -99,9 +100,20 @@ void convertScanline(const ScanlineTarget& target, int components, Color* out) {
   }
 }
 
-// Clears the filler byte that libjpeg writes above each pixel's red, green and blue.
+// Four pixels as one vector of the compilers' vector extension (one SSE2 register on x86-64).
+using FourPixels = std::uint32_t __attribute__((vector_size(16)));
+
+// Clears the filler byte that libjpeg writes above each pixel's red, green and blue: four pixels
+// at a time, then the rest one by one.
 void clearFillerBytes(Color* row, std::size_t width) {
-  for (std::size_t x = 0; x < width; ++x) row[x] &= 0x00FFFFFFu;
+  std::size_t x = 0;
+  for (; x + 4 <= width; x += 4) {
+    FourPixels four;
+    std::memcpy(&four, row + x, sizeof four);
+    four &= 0x00FFFFFFu;
+    std::memcpy(row + x, &four, sizeof four);
+  }
+  for (; x < width; ++x) row[x] &= 0x00FFFFFFu;
 }
 
 void readScanlines(j_decompress_ptr info, void* context) {
@@ -145,7 +157,8 @@ void decodeJpeg(std::span<const std::uint8_t> file, bool eightBitScreen, TBitmap
 
   ScanlineTarget target{};
   jpeg.run(&startDecompress, &target);
-  bitmap.setSize(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+  bitmap.setSizeToWriteEveryRow(static_cast<int>(info.output_width),
+                                static_cast<int>(info.output_height));
   if (eightBit) bitmap.setPalette(paletteOfColourMap(info));
   target.pixels = bitmap.row(0);
   target.width = info.output_width;
@@ -154,7 +167,14 @@ void decodeJpeg(std::span<const std::uint8_t> file, bool eightBitScreen, TBitmap
                   info.out_color_space != JCS_CMYK && info.out_color_space != JCS_YCCK;
   std::copy(bitmap.palette().begin(), bitmap.palette().end(), target.palette);
 
-  jpeg.run(&readScanlines, &target);
+  // Rows libjpeg did not deliver, after a fatal error, stay white.
+  try {
+    jpeg.run(&readScanlines, &target);
+  } catch (const EJPEG&) {
+    bitmap.whitenRowsFrom(static_cast<int>(info.output_scanline));
+    throw;
+  }
+  bitmap.whitenRowsFrom(static_cast<int>(info.output_scanline));
   jpeg.run(&finishDecompress);
 }
 

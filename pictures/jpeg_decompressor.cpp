@@ -9,7 +9,7 @@ namespace {
 void createWithSource(j_decompress_ptr info, void* context) {
   const auto* data = static_cast<const std::span<const std::uint8_t>*>(context);
   jpeg_create_decompress(info);
-  attachBlockSource(info, data->data(), data->size());
+  attachPayloadSource(info, data->data(), data->size());
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 namespace pictures {
 
-// A libjpeg decompressor over a byte buffer, with the system's error manager and block source,
+// A libjpeg decompressor over a byte buffer, with the system's error manager and payload source,
 // destroyed whatever happens.
 //
 // libjpeg reports a fatal error by calling the error manager, which must not return. Throwing
@@ -31,6 +31,8 @@ class JpegDecompressor {
   void run(Step step, void* context = nullptr);
 
   jpeg_decompress_struct& info() { return info_; }
+  // The warnings libjpeg gave so far (decoding goes on after a warning).
+  const JpegWarnings& warnings() const { return errors_.warnings; }
 
  private:
   // True when `step` ran to its end, false after a fatal libjpeg error.

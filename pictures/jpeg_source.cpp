@@ -2,50 +2,36 @@
 
 #include <jerror.h>
 
-#include <algorithm>
-
 namespace pictures {
 namespace {
 
-// The payload is handed to libjpeg in blocks of this size, as a file source reads a file. Note
-// the cost: libjpeg-turbo's fast Huffman decoder runs only while 3072 bytes or more are
-// buffered, so small blocks keep it on its slower path much of the time (decoding a diagram
-// takes about 10% longer than with the whole payload as one block).
-constexpr std::size_t kBlockSize = 4096;
 const JOCTET kFakeEndOfImage[2] = {0xFF, JPEG_EOI};
 
-struct BlockSource {
+struct PayloadSource {
   jpeg_source_mgr pub;  // first, so libjpeg's pointer to it is a pointer to the whole source
   const JOCTET* data;
   std::size_t size;
-  std::size_t position;
-  bool startOfFile;
 };
 
-BlockSource* blockSourceOf(j_decompress_ptr info) {
-  return reinterpret_cast<BlockSource*>(info->src);
+PayloadSource* payloadSourceOf(j_decompress_ptr info) {
+  return reinterpret_cast<PayloadSource*>(info->src);
 }
 
+// The whole payload is one buffer from the start. libjpeg-turbo's fast Huffman decoder runs only
+// while 3072 bytes or more are buffered, so smaller blocks would keep it on its slower path.
 void initSource(j_decompress_ptr info) {
-  BlockSource* source = blockSourceOf(info);
-  source->position = 0;
-  source->startOfFile = true;
+  PayloadSource* source = payloadSourceOf(info);
+  source->pub.next_input_byte = source->data;
+  source->pub.bytes_in_buffer = source->size;
 }
 
+// libjpeg asks for more only when the payload is used up: an empty payload is a fatal error, a
+// payload that ends early gets a fake end-of-image marker each time, with a warning.
 boolean fillInputBuffer(j_decompress_ptr info) {
-  BlockSource* source = blockSourceOf(info);
-  const std::size_t count = std::min(kBlockSize, source->size - source->position);
-  if (count == 0) {
-    if (source->startOfFile) ERREXIT(info, JERR_INPUT_EMPTY);
-    WARNMS(info, JWRN_JPEG_EOF);
-    source->pub.next_input_byte = kFakeEndOfImage;
-    source->pub.bytes_in_buffer = sizeof kFakeEndOfImage;
-  } else {
-    source->pub.next_input_byte = source->data + source->position;
-    source->pub.bytes_in_buffer = count;
-    source->position += count;
-  }
-  source->startOfFile = false;
+  if (payloadSourceOf(info)->size == 0) ERREXIT(info, JERR_INPUT_EMPTY);
+  WARNMS(info, JWRN_JPEG_EOF);
+  info->src->next_input_byte = kFakeEndOfImage;
+  info->src->bytes_in_buffer = sizeof kFakeEndOfImage;
   return TRUE;
 }
 
@@ -64,9 +50,9 @@ void termSource(j_decompress_ptr) {}
 
 }  // namespace
 
-void attachBlockSource(j_decompress_ptr info, const std::uint8_t* data, std::size_t size) {
-  auto* source = static_cast<BlockSource*>((*info->mem->alloc_small)(
-      reinterpret_cast<j_common_ptr>(info), JPOOL_PERMANENT, sizeof(BlockSource)));
+void attachPayloadSource(j_decompress_ptr info, const std::uint8_t* data, std::size_t size) {
+  auto* source = static_cast<PayloadSource*>((*info->mem->alloc_small)(
+      reinterpret_cast<j_common_ptr>(info), JPOOL_PERMANENT, sizeof(PayloadSource)));
   source->pub.init_source = initSource;
   source->pub.fill_input_buffer = fillInputBuffer;
   source->pub.skip_input_data = skipInputData;
@@ -76,8 +62,6 @@ void attachBlockSource(j_decompress_ptr info, const std::uint8_t* data, std::siz
   source->pub.bytes_in_buffer = 0;
   source->data = data;
   source->size = size;
-  source->position = 0;
-  source->startOfFile = true;
   info->src = &source->pub;
 }
 

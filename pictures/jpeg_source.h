@@ -10,12 +10,12 @@
 
 namespace pictures {
 
-// Makes `info` read `data` (not copied; it must outlive the decompressor) from its start in
-// blocks of 4096 bytes, as libjpeg's standard file source reads a file:
+// Makes `info` read `data` (not copied; it must outlive the decompressor) in place, all of it
+// as one buffer, as libjpeg's own memory source does:
 // - when the data ends early, a fake end-of-image marker is supplied with the warning
 //   JWRN_JPEG_EOF, so decoding goes on;
 // - data that is empty from the start is the fatal error JERR_INPUT_EMPTY.
 // The source's state lives in libjpeg's permanent pool; call this inside a guarded step.
-void attachBlockSource(j_decompress_ptr info, const std::uint8_t* data, std::size_t size);
+void attachPayloadSource(j_decompress_ptr info, const std::uint8_t* data, std::size_t size);
 
 }  // namespace pictures

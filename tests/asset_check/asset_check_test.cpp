@@ -20,8 +20,8 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using fixtures::BmpSpec;
-using fixtures::JpegSpec;
+using fixtures::BmpRecipe;
+using fixtures::JpegRecipe;
 using platform::Color;
 
 const asset_check::CatalogueEntry& entry(std::string_view window, std::string_view control) {
@@ -30,7 +30,7 @@ const asset_check::CatalogueEntry& entry(std::string_view window, std::string_vi
   return *found;
 }
 
-Bytes diagram(JpegSpec recipe = {.width = 453, .height = 453}) {
+Bytes diagram(JpegRecipe recipe = {.width = 453, .height = 453}) {
   return fixtures::encodeJpeg(recipe);
 }
 
@@ -45,7 +45,7 @@ Bytes withUndefinedQuantTable(Bytes file) {
   return file;
 }
 
-BmpSpec arrowSpec(asset_check::FixedDrawing drawing) {
+BmpRecipe arrowRecipe(asset_check::FixedDrawing drawing) {
   std::vector<Color> pixels;
   for (int y = 0; y < 15; ++y)
     for (int x = 0; x < 17; ++x)
@@ -55,7 +55,7 @@ BmpSpec arrowSpec(asset_check::FixedDrawing drawing) {
 }
 
 // A title banner: blue blocks on white, the bottom-left pixel white.
-BmpSpec bannerSpec(Color ink = platform::rgb(0, 0, 255)) {
+BmpRecipe bannerRecipe(Color ink = platform::rgb(0, 0, 255)) {
   std::vector<Color> pixels;
   for (int y = 0; y < 48; ++y)
     for (int x = 0; x < 297; ++x)
@@ -64,8 +64,8 @@ BmpSpec bannerSpec(Color ink = platform::rgb(0, 0, 255)) {
 }
 
 // The maker-name banner: 8 bits, white as entry 255, blue as entry 1.
-BmpSpec makerBannerSpec() {
-  BmpSpec recipe;
+BmpRecipe makerBannerRecipe() {
+  BmpRecipe recipe;
   recipe.bitsPerPixel = 8;
   recipe.width = 235;
   recipe.height = 56;
@@ -77,7 +77,7 @@ BmpSpec makerBannerSpec() {
 }
 
 template <typename Change>
-Bytes bmp(BmpSpec recipe, Change change) {
+Bytes bmp(BmpRecipe recipe, Change change) {
   change(recipe);
   return fixtures::encodeBmp(recipe);
 }
@@ -92,7 +92,7 @@ struct FaultCase {
 
 std::vector<FaultCase> faultCases() {
   using asset_check::FixedDrawing;
-  const BmpSpec forward = arrowSpec(FixedDrawing::ForwardArrow);
+  const BmpRecipe forward = arrowRecipe(FixedDrawing::ForwardArrow);
   const Bytes progressive =
       fixtures::encodeJpeg({.width = 470, .height = 637, .progressive = true});
   const std::string scans = std::to_string(fixtures::scanOffsets(progressive).size());
@@ -105,10 +105,10 @@ std::vector<FaultCase> faultCases() {
       {"SoundBackArrow",
        "Form1",
        "Image61",
-       fixtures::encodeBmp(arrowSpec(FixedDrawing::BackArrow)),
+       fixtures::encodeBmp(arrowRecipe(FixedDrawing::BackArrow)),
        {}},
-      {"SoundBanner", "Form1", "Image64", fixtures::encodeBmp(bannerSpec()), {}},
-      {"SoundMakerBanner", "Form1", "Image63", fixtures::encodeBmp(makerBannerSpec()), {}},
+      {"SoundBanner", "Form1", "Image64", fixtures::encodeBmp(bannerRecipe()), {}},
+      {"SoundMakerBanner", "Form1", "Image63", fixtures::encodeBmp(makerBannerRecipe()), {}},
       {"DiagramSize",
        "Form1",
        "Image18",
@@ -159,31 +159,31 @@ std::vector<FaultCase> faultCases() {
       {"ArrowPixel",
        "Form1",
        "Panah1",
-       bmp(forward, [](BmpSpec& s) { s.colours[7 * 17 + 4] = platform::clWhite; }),
+       bmp(forward, [](BmpRecipe& r) { r.colours[7 * 17 + 4] = platform::clWhite; }),
        {"Form1 Panah1: 1 pixels differ from the forward arrow, the first at column 4, row 7"}},
       {"ArrowMirrored",
        "Form1",
        "Panah2",
-       fixtures::encodeBmp(arrowSpec(FixedDrawing::BackArrow)),
+       fixtures::encodeBmp(arrowRecipe(FixedDrawing::BackArrow)),
        {"Form1 Panah2: 96 pixels differ from the forward arrow, the first at column 1, row 1"}},
       {"BottomLeftNotWhite",
        "Form1",
        "Image64",
-       bmp(bannerSpec(), [](BmpSpec& s) { s.colours[47 * 297] = platform::rgb(0, 0, 255); }),
+       bmp(bannerRecipe(), [](BmpRecipe& r) { r.colours[47 * 297] = platform::rgb(0, 0, 255); }),
        {"Form1 Image64: bottom-left pixel (0, 0, 255), must be white"}},
       {"ThirdColour",
        "Form1",
        "Image64",
-       bmp(bannerSpec(), [](BmpSpec& s) { s.colours[5] = platform::rgb(254, 255, 255); }),
+       bmp(bannerRecipe(), [](BmpRecipe& r) { r.colours[5] = platform::rgb(254, 255, 255); }),
        {"Form1 Image64: holds (0, 0, 255) (254, 255, 255) (255, 255, 255); must hold exactly white "
         "and (0, 0, 255)"}},
       {"WrongInk",
        "Form1",
        "Image65",
-       bmp(bannerSpec(platform::rgb(0, 0, 255)),
-           [](BmpSpec& s) {
-             s.width = 282;
-             s.colours.resize(282 * 48, platform::clWhite);
+       bmp(bannerRecipe(platform::rgb(0, 0, 255)),
+           [](BmpRecipe& r) {
+             r.width = 282;
+             r.colours.resize(282 * 48, platform::clWhite);
            }),
        {"Form1 Image65: holds (0, 0, 255) (255, 255, 255); must hold exactly white and (0, 128, "
         "255)"}},
@@ -191,28 +191,28 @@ std::vector<FaultCase> faultCases() {
        "Form2",
        "Image2",
        bmp(fixtures::bmp24(176, 208, std::vector<Color>(176 * 208, 0x808080)),
-           [](BmpSpec& s) { s.bitsPerPixel = 32; }),
+           [](BmpRecipe& r) { r.bitsPerPixel = 32; }),
        {"Form2 Image2: depth 32 bits, must be 24"}},
       {"TopDown",
        "Form2",
        "Image2",
        bmp(fixtures::bmp24(176, 208, std::vector<Color>(176 * 208, 0x808080)),
-           [](BmpSpec& s) { s.topDown = true; }),
+           [](BmpRecipe& r) { r.topDown = true; }),
        {"Form2 Image2: rows stored top-down, must be bottom-up"}},
       {"RunLength",
        "Form1",
        "Panah3",
-       bmp(forward, [](BmpSpec& s) { s.compression = 1; }),
+       bmp(forward, [](BmpRecipe& r) { r.compression = 1; }),
        {"Form1 Panah3: compressed (method 1), must be uncompressed"}},
       {"NotBm",
        "Form1",
        "Panah3",
-       bmp(forward, [](BmpSpec& s) { s.type = "BA"; }),
+       bmp(forward, [](BmpRecipe& r) { r.type = "BA"; }),
        {"Form1 Panah3: not a BMP file (type \"BA\", must be \"BM\")"}},
       {"TwoPlanes",
        "Form1",
        "Panah3",
-       bmp(forward, [](BmpSpec& s) { s.planes = 2; }),
+       bmp(forward, [](BmpRecipe& r) { r.planes = 2; }),
        {"Form1 Panah3: 2 colour planes, must be 1"}},
       {"RowsEndEarly",
        "Form1",
@@ -228,22 +228,22 @@ std::vector<FaultCase> faultCases() {
       {"SixteenEntryTable",
        "Form1",
        "Image63",
-       bmp(makerBannerSpec(),
-           [](BmpSpec& s) {
-             s.palette.resize(16);
-             s.colorsUsed = 16;
-             s.palette[0] = platform::clWhite;
-             for (auto& i : s.indices) i = i == 255 ? 0 : 1;
+       bmp(makerBannerRecipe(),
+           [](BmpRecipe& r) {
+             r.palette.resize(16);
+             r.colorsUsed = 16;
+             r.palette[0] = platform::clWhite;
+             for (auto& i : r.indices) i = i == 255 ? 0 : 1;
            }),
        {"Form1 Image63: colour table of 16 entries, must be 256",
         "Form1 Image63: bottom-left pixel uses colour table entry 0, must use entry 255"}},
       {"BottomLeftEntryNot255",
        "Form1",
        "Image63",
-       bmp(makerBannerSpec(),
-           [](BmpSpec& s) {
-             s.palette[0] = platform::clWhite;
-             s.indices[55 * 235] = 0;
+       bmp(makerBannerRecipe(),
+           [](BmpRecipe& r) {
+             r.palette[0] = platform::clWhite;
+             r.indices[55 * 235] = 0;
            }),
        {"Form1 Image63: bottom-left pixel uses colour table entry 0, must use entry 255"}},
   };
@@ -260,8 +260,8 @@ INSTANTIATE_TEST_SUITE_P(Files, AssetFaults, testing::ValuesIn(faultCases()),
                          [](const auto& info) { return info.param.name; });
 
 TEST(AssetCheckTest, ArrowPairsMustShareTheirBytesAndAllOthersDiffer) {
-  const Bytes forward = fixtures::encodeBmp(arrowSpec(asset_check::FixedDrawing::ForwardArrow));
-  const Bytes back = fixtures::encodeBmp(arrowSpec(asset_check::FixedDrawing::BackArrow));
+  const Bytes forward = fixtures::encodeBmp(arrowRecipe(asset_check::FixedDrawing::ForwardArrow));
+  const Bytes back = fixtures::encodeBmp(arrowRecipe(asset_check::FixedDrawing::BackArrow));
   const Bytes picture = diagram({.width = 16, .height = 16});
   std::vector<asset_check::AssetFile> files = {
       {&entry("Form1", "Panah1"), forward},

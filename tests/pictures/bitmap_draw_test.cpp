@@ -13,7 +13,7 @@ using platform::rgb;
 
 constexpr Color kWhite = platform::clWhite, kInk = rgb(0, 0, 255), kNearWhite = rgb(254, 255, 255);
 
-pictures::TBitmap bitmapOf(const fixtures::BmpSpec& recipe) {
+pictures::TBitmap bitmapOf(const fixtures::BmpRecipe& recipe) {
   pictures::TBitmap bitmap;
   bitmap.loadFromPayload(fixtures::encodeBmp(recipe));
   return bitmap;
@@ -47,7 +47,7 @@ std::vector<Color> expectedAfterDraw(const platform::PixelSurface& before,
 }
 
 // A two-colour banner: white ground, blue ink, a near-white pixel at 2, 1; bottom-left white.
-fixtures::BmpSpec banner() {
+fixtures::BmpRecipe banner() {
   return fixtures::bmp24(4, 3,
                          {kWhite, kInk, kInk, kWhite,      //
                           kInk, kWhite, kNearWhite, kInk,  //
@@ -80,7 +80,7 @@ TEST(BitmapDrawTest, TransparentLeavesKeyColouredPixelsAndDrawsNearWhite) {
 }
 
 TEST(BitmapDrawTest, KeyColourFollowsTheBottomLeftPixel) {
-  fixtures::BmpSpec recipe = banner();
+  fixtures::BmpRecipe recipe = banner();
   recipe.colours[8] = kInk;  // bottom-left now blue: blue is see-through, white is drawn
   pictures::TBitmap bitmap = bitmapOf(recipe);
   bitmap.setTransparent(true);
@@ -96,7 +96,7 @@ TEST(BitmapDrawTest, KeyColourFollowsTheBottomLeftPixel) {
 TEST(BitmapDrawTest, EightBitKeyIsTheTableEntrysColour) {
   // Entries 0 and 255 are both white; the bottom-left pixel uses 255, so pixels of entry 0 are
   // see-through too.
-  fixtures::BmpSpec recipe;
+  fixtures::BmpRecipe recipe;
   recipe.bitsPerPixel = 8;
   recipe.width = 3;
   recipe.height = 2;
@@ -126,7 +126,7 @@ class BitmapClipping : public testing::TestWithParam<ClipCase> {};
 
 TEST_P(BitmapClipping, TouchesOnlyPixelsInsideTheCanvas) {
   const ClipCase& c = GetParam();
-  fixtures::BmpSpec recipe = banner();
+  fixtures::BmpRecipe recipe = banner();
   recipe.width = 7;
   recipe.height = 5;
   recipe.colours.clear();

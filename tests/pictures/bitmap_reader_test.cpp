@@ -10,7 +10,7 @@
 
 namespace {
 
-using fixtures::BmpSpec;
+using fixtures::BmpRecipe;
 using platform::Color;
 using platform::rgb;
 
@@ -26,14 +26,14 @@ std::vector<Color> pixelsOf(const pictures::TBitmap& bitmap) {
 
 struct FormatCase {
   std::string name;
-  BmpSpec recipe;
+  BmpRecipe recipe;
   std::vector<Color> expected;  // top-down
   friend void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.name; }
 };
 
-BmpSpec indexed(int bits, int width, int height, std::vector<Color> palette,
-                std::vector<std::uint8_t> indices) {
-  BmpSpec recipe;
+BmpRecipe indexed(int bits, int width, int height, std::vector<Color> palette,
+                  std::vector<std::uint8_t> indices) {
+  BmpRecipe recipe;
   recipe.bitsPerPixel = bits;
   recipe.width = width;
   recipe.height = height;
@@ -42,14 +42,14 @@ BmpSpec indexed(int bits, int width, int height, std::vector<Color> palette,
   return recipe;
 }
 
-BmpSpec with(BmpSpec recipe, void (*change)(BmpSpec&)) {
+BmpRecipe with(BmpRecipe recipe, void (*change)(BmpRecipe&)) {
   change(recipe);
   return recipe;
 }
 
 std::vector<FormatCase> formatCases() {
   const std::vector<Color> six = {kRed, kGreen, kBlue, kWhite, kBlack, rgb(1, 2, 3)};
-  const BmpSpec rgb24 = fixtures::bmp24(3, 2, six);
+  const BmpRecipe rgb24 = fixtures::bmp24(3, 2, six);
   std::vector<Color> palette256(256, kBlack);
   palette256[7] = kRed;
   palette256[255] = kWhite;
@@ -57,21 +57,21 @@ std::vector<FormatCase> formatCases() {
                                       rgb(132, 66, 255)};
   return {
       {"Rgb24OddWidthBottomUp", rgb24, six},
-      {"Rgb24TopDown", with(rgb24, [](BmpSpec& s) { s.topDown = true; }), six},
-      {"Rgb32", with(rgb24, [](BmpSpec& s) { s.bitsPerPixel = 32; }), six},
+      {"Rgb24TopDown", with(rgb24, [](BmpRecipe& r) { r.topDown = true; }), six},
+      {"Rgb32", with(rgb24, [](BmpRecipe& r) { r.bitsPerPixel = 32; }), six},
       {"Rgb16FiveFiveFive",
-       with(fixtures::bmp24(2, 2, sixteen), [](BmpSpec& s) { s.bitsPerPixel = 16; }), sixteen},
+       with(fixtures::bmp24(2, 2, sixteen), [](BmpRecipe& r) { r.bitsPerPixel = 16; }), sixteen},
       {"Rgb24WithSkippedTable",
        with(rgb24,
-            [](BmpSpec& s) {
-              s.palette = {kRed, kRed};
-              s.colorsUsed = 2;
+            [](BmpRecipe& r) {
+              r.palette = {kRed, kRed};
+              r.colorsUsed = 2;
             }),
        six},
-      {"Rgb24LongInfoHeader", with(rgb24, [](BmpSpec& s) { s.infoHeaderSize = 124; }), six},
+      {"Rgb24LongInfoHeader", with(rgb24, [](BmpRecipe& r) { r.infoHeaderSize = 124; }), six},
       {"Indexed8", indexed(8, 3, 1, palette256, {7, 255, 0}), {kRed, kWhite, kBlack}},
       {"Indexed8ShortTableIndexBeyondIsBlack",
-       with(indexed(8, 2, 1, {kRed, kGreen}, {1, 200}), [](BmpSpec& s) { s.colorsUsed = 2; }),
+       with(indexed(8, 2, 1, {kRed, kGreen}, {1, 200}), [](BmpRecipe& r) { r.colorsUsed = 2; }),
        {kGreen, kBlack}},
       {"Indexed4HighNibbleFirst",
        indexed(4, 3, 1,
@@ -84,13 +84,13 @@ std::vector<FormatCase> formatCases() {
        {kWhite, kBlack, kBlack, kBlack, kBlack, kBlack, kBlack, kWhite, kWhite, kBlack}},
       {"CoreHeaderIndexed8",
        with(indexed(8, 2, 1, {kBlue, kRed}, {1, 0}),
-            [](BmpSpec& s) {
-              s.coreHeader = true;
-              s.palette.resize(256, kBlack);
+            [](BmpRecipe& r) {
+              r.coreHeader = true;
+              r.palette.resize(256, kBlack);
             }),
        {kRed, kBlue}},
       {"ImageSizeCoversOnlyTheBottomRow",
-       with(rgb24, [](BmpSpec& s) { s.imageSize = 12; }),
+       with(rgb24, [](BmpRecipe& r) { r.imageSize = 12; }),
        {kBlack, kBlack, kBlack, kWhite, kBlack, rgb(1, 2, 3)}},
   };
 }
@@ -143,7 +143,7 @@ struct RejectCase {
   friend void PrintTo(const RejectCase& c, std::ostream* out) { *out << c.name; }
 };
 
-std::vector<std::uint8_t> bytesOf(BmpSpec recipe, void (*change)(BmpSpec&)) {
+std::vector<std::uint8_t> bytesOf(BmpRecipe recipe, void (*change)(BmpRecipe&)) {
   change(recipe);
   return fixtures::encodeBmp(recipe);
 }
@@ -156,27 +156,27 @@ std::vector<std::uint8_t> patched(std::size_t offset, std::uint32_t value) {
 }
 
 std::vector<RejectCase> rejectCases() {
-  const BmpSpec one = fixtures::bmp24(1, 1, {kRed});
+  const BmpRecipe one = fixtures::bmp24(1, 1, {kRed});
   const std::string invalid = "EInvalidGraphic", readError = "EReadError";
   auto tableCut = fixtures::encodeBmp(indexed(8, 1, 1, std::vector<Color>(256, kRed), {0}));
   tableCut.resize(54 + 400);
   return {
-      {"RunLength8", bytesOf(one, [](BmpSpec& s) { s.compression = 1; }), invalid},
-      {"RunLength4", bytesOf(one, [](BmpSpec& s) { s.compression = 2; }), invalid},
-      {"BitFields", bytesOf(one, [](BmpSpec& s) { s.compression = 3; }), invalid},
-      {"DepthTwo", bytesOf(one, [](BmpSpec& s) { s.bitsPerPixel = 2; }), invalid},
-      {"DepthZero", bytesOf(one, [](BmpSpec& s) { s.bitsPerPixel = 0; }), invalid},
-      {"WidthZero", bytesOf(one, [](BmpSpec& s) { s.headerWidth = 0; }), invalid},
-      {"HeightZero", bytesOf(one, [](BmpSpec& s) { s.headerHeight = 0; }), invalid},
-      {"NegativeWidth", bytesOf(one, [](BmpSpec& s) { s.headerWidth = -5; }), invalid},
-      {"SmallestHeight", bytesOf(one, [](BmpSpec& s) { s.headerHeight = INT32_MIN; }), invalid},
-      {"LargestWidth", bytesOf(one, [](BmpSpec& s) { s.headerWidth = INT32_MAX; }), invalid},
-      {"SideBeyondLimit", bytesOf(one, [](BmpSpec& s) { s.headerWidth = 20000; }), invalid},
-      {"AreaBeyondLimit", bytesOf(one, [](BmpSpec& s) { s.headerWidth = s.headerHeight = 8000; }),
+      {"RunLength8", bytesOf(one, [](BmpRecipe& r) { r.compression = 1; }), invalid},
+      {"RunLength4", bytesOf(one, [](BmpRecipe& r) { r.compression = 2; }), invalid},
+      {"BitFields", bytesOf(one, [](BmpRecipe& r) { r.compression = 3; }), invalid},
+      {"DepthTwo", bytesOf(one, [](BmpRecipe& r) { r.bitsPerPixel = 2; }), invalid},
+      {"DepthZero", bytesOf(one, [](BmpRecipe& r) { r.bitsPerPixel = 0; }), invalid},
+      {"WidthZero", bytesOf(one, [](BmpRecipe& r) { r.headerWidth = 0; }), invalid},
+      {"HeightZero", bytesOf(one, [](BmpRecipe& r) { r.headerHeight = 0; }), invalid},
+      {"NegativeWidth", bytesOf(one, [](BmpRecipe& r) { r.headerWidth = -5; }), invalid},
+      {"SmallestHeight", bytesOf(one, [](BmpRecipe& r) { r.headerHeight = INT32_MIN; }), invalid},
+      {"LargestWidth", bytesOf(one, [](BmpRecipe& r) { r.headerWidth = INT32_MAX; }), invalid},
+      {"SideBeyondLimit", bytesOf(one, [](BmpRecipe& r) { r.headerWidth = 20000; }), invalid},
+      {"AreaBeyondLimit", bytesOf(one, [](BmpRecipe& r) { r.headerWidth = r.headerHeight = 8000; }),
        invalid},
       {"UnknownHeaderSize", patched(14, 20), invalid},
       {"HeaderSizeBeyondPayload", patched(14, 0xFFFFFFF0), readError},
-      {"ColoursUsedBeyondPayload", bytesOf(one, [](BmpSpec& s) { s.colorsUsed = 0xFFFFFFFF; }),
+      {"ColoursUsedBeyondPayload", bytesOf(one, [](BmpRecipe& r) { r.colorsUsed = 0xFFFFFFFF; }),
        readError},
       {"ColourTableCutShort", tableCut, readError},
   };

@@ -14,7 +14,7 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using fixtures::JpegSpec;
+using fixtures::JpegRecipe;
 using fixtures::ReferenceSettings;
 using platform::Color;
 
@@ -146,7 +146,7 @@ TEST_P(JpegTruncated, DrawsTheFullSizeWithLibjpegsFill) {
             rows(fixtures::referenceDecode(whole).pixels, 453, 452, 1));
 }
 
-// Cut at a block boundary of the data source, just after one, and inside a block.
+// Cut at 4096 bytes, just after, and further into the scan data.
 INSTANTIATE_TEST_SUITE_P(Jpeg, JpegTruncated, testing::Values(4096u, 4097u, 10000u));
 
 // A copy of the scan header put into the middle of the scan data: libjpeg fills the rest of the

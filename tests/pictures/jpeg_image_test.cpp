@@ -13,7 +13,7 @@
 
 namespace {
 
-using fixtures::JpegSpec;
+using fixtures::JpegRecipe;
 using platform::Color;
 
 constexpr Color kSentinel = platform::rgb(1, 2, 3);
@@ -26,7 +26,7 @@ std::unique_ptr<pictures::TJPEGImage> loadJpeg(std::span<const std::uint8_t> byt
 
 struct HeaderCase {
   std::string name;
-  JpegSpec recipe;
+  JpegRecipe recipe;
   bool grayscale;
   bool multipleScans;
   friend void PrintTo(const HeaderCase& c, std::ostream* out) { *out << c.name; }

@@ -63,9 +63,9 @@ std::string jpegError(int code) {
 }
 
 std::vector<LoadCase> loadCases() {
-  fixtures::BmpSpec notBm = fixtures::bmp24(1, 1, {0});
+  fixtures::BmpRecipe notBm = fixtures::bmp24(1, 1, {0});
   notBm.type = "MB";
-  fixtures::BmpSpec twoPlanes = fixtures::bmp24(1, 1, {0});
+  fixtures::BmpRecipe twoPlanes = fixtures::bmp24(1, 1, {0});
   twoPlanes.planes = 2;
   const Bytes bmp = goodBmp(), jpeg = goodJpeg(), none;
   const std::string readError = "Stream read error", invalidBitmap = "Bitmap image is not valid";
