@@ -39,6 +39,7 @@ from virtual_screen import VirtualScreen
 
 EXIT_SECONDS = 60
 REPAINT_SECONDS = 5
+SCREEN_PIXELS = (1024, 768)
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                    "SUMMARY: UndefinedBehaviorSanitizer")
 KEYS = [("Tab", False), ("Tab", True), ("Left", False), ("Right", False), ("Up", False),
@@ -213,8 +214,10 @@ class Storm:
                 return
             if time.monotonic() > deadline:
                 shown.save("storm_diagram_area.png")
+                self.windows.grab(0, 0, *SCREEN_PIXELS).save("storm_screen.png")
                 self._fail(f"after event {number} the diagram area shows {verdict}; "
-                           "saved storm_diagram_area.png")
+                           f"the main window: {self.windows.describe('Form1')}; "
+                           "saved storm_diagram_area.png and storm_screen.png")
             time.sleep(0.05)
 
     def _diagram_verdict(self):

@@ -89,6 +89,16 @@ class ProgramWindows:
             self.origins[form] = (corner.x, corner.y)
         return self.origins.get(form)
 
+    def describe(self, form):
+        """Where the window is, its size, map state and window-manager state, for a report."""
+        window = self.ids[form]
+        geometry = window.get_geometry()
+        corner = self.root.translate_coords(window, 0, 0)
+        state = window.get_full_property(self.x.intern_atom("_NET_WM_STATE"), 0)
+        names = [self.x.get_atom_name(atom) for atom in (state.value if state else [])]
+        return (f"{geometry.width}x{geometry.height} at {corner.x},{corner.y}, map state "
+                f"{window.get_attributes().map_state}, _NET_WM_STATE {names}")
+
     def send_close_request(self, form):
         self._send(self.ids[form], [self.wm_delete, X.CurrentTime, 0, 0, 0])
 
