@@ -107,6 +107,7 @@ class Storm:
         self.peak_rss_kb = 0
         self.modal_shown = {form: 0 for form in MODAL_FORMS}  # events after which it was up
         self.diagrams_seen = set()
+        self.iconified_main = 0  # checks that found the main window iconified
 
     def run(self):
         screen = VirtualScreen(configured_path("close_request"),
@@ -148,10 +149,10 @@ class Storm:
             self._send(event)
             if not self.windows.ping():
                 self._fail(f"no answer to a ping after event {number}: {event}")
-            shown = [form for form in MODAL_FORMS if self.windows.shown(form)]
-            if len(shown) > 1:
-                self._fail(f"two modal windows shown after event {number}: {event}")
-            for form in shown:
+            up = [form for form in MODAL_FORMS if self.windows.up(form)]
+            if len(up) > 1:
+                self._fail(f"two modal windows up after event {number}: {event}")
+            for form in up:
                 self.modal_shown[form] += 1
             if number % self.options.check_every == 0 or number == self.options.events:
                 self._check(number)
@@ -164,7 +165,7 @@ class Storm:
         if kind == "key":
             self.input.key(event[1], event[2])
         elif kind == "close":
-            if self.windows.shown(event[1]):
+            if self.windows.up(event[1]):
                 self.windows.send_close_request(event[1])
         else:
             at = self._screen_point(event[1])
@@ -188,16 +189,22 @@ class Storm:
     def _check(self, number):
         if not self.app.is_running():
             self._fail(f"the program ended by event {number}")
-        shown = [form for form in MODAL_FORMS if self.windows.shown(form)]
         self._note_rss()
-        for form in shown:
-            self.windows.send_close_request(form)
-            self._wait_until_hidden(form)
+        # The window manager may have iconified windows (its title-bar buttons take clicks
+        # too): modal windows are closed all the same, the main window is brought back.
+        for form in MODAL_FORMS:
+            if self.windows.up(form):
+                self.windows.send_close_request(form)
+                self._wait_until_hidden(form)
+        if self.windows.iconic("Form1"):
+            self.iconified_main += 1
+            self.windows.restore("Form1")
+            self._wait_until_shown("Form1")
         self._check_diagram(number)
 
     def _wait_until_hidden(self, form):
         deadline = time.monotonic() + WINDOW_SECONDS
-        while self.windows.shown(form):
+        while self.windows.up(form):
             if time.monotonic() > deadline:
                 self._fail(f"a close request left {form} shown")
             time.sleep(0.02)
@@ -253,7 +260,7 @@ class Storm:
 
     def _close_all(self, app):
         for form in MODAL_FORMS:
-            if self.windows.shown(form):
+            if self.windows.up(form):
                 self.windows.send_close_request(form)
                 self._wait_until_hidden(form)
         self.windows.send_close_request("Form1")
@@ -267,7 +274,8 @@ class Storm:
         print(f"exit code 0 after {self.options.events} events, no sanitizer report; "
               f"peak RSS {self.peak_rss_kb // 1024} MB; events after which the About window "
               f"was up: {self.modal_shown['Form2']}, the test-point window: "
-              f"{self.modal_shown['Form3']}; the checks saw {len(self.diagrams_seen)} "
+              f"{self.modal_shown['Form3']}; checks that found the main window iconified: "
+              f"{self.iconified_main}; the checks saw {len(self.diagrams_seen)} "
               f"different diagram-area pictures: {' '.join(sorted(self.diagrams_seen))}")
 
     def _fail(self, message):

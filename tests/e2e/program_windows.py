@@ -18,6 +18,7 @@ PING_SECONDS = 10
 WINDOW_SECONDS = 20
 FORMS = {"Form1": MAIN_WINDOW_NAME, "Form2": ABOUT_WINDOW_NAME, "Form3": TEST_POINT_WINDOW_NAME}
 MODAL_FORMS = ("Form2", "Form3")
+ICONIC_STATE = 3
 
 
 class WindowProblem(AssertionError):
@@ -53,6 +54,8 @@ class ProgramWindows:
         self.wm_protocols = connection.intern_atom("WM_PROTOCOLS")
         self.wm_delete = connection.intern_atom("WM_DELETE_WINDOW")
         self.net_wm_ping = connection.intern_atom("_NET_WM_PING")
+        self.net_active = connection.intern_atom("_NET_ACTIVE_WINDOW")
+        self.wm_state = connection.intern_atom("WM_STATE")
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
         self.ping_serial = 0
 
@@ -81,6 +84,23 @@ class ProgramWindows:
 
     def shown(self, form):
         return self.ids[form].get_attributes().map_state == X.IsViewable
+
+    def iconic(self, form):
+        """Whether the window manager has iconified the window (WM_STATE IconicState)."""
+        state = self.ids[form].get_full_property(self.wm_state, self.wm_state)
+        return state is not None and len(state.value) > 0 and state.value[0] == ICONIC_STATE
+
+    def up(self, form):
+        """Shown, or iconified by the window manager: the program has not hidden it."""
+        return self.shown(form) or self.iconic(form)
+
+    def restore(self, form):
+        """Asks the window manager to bring an iconified window back (_NET_ACTIVE_WINDOW)."""
+        message = protocol.event.ClientMessage(window=self.ids[form], client_type=self.net_active,
+                                               data=(32, [2, X.CurrentTime, 0, 0, 0]))
+        self.root.send_event(message, event_mask=X.SubstructureRedirectMask |
+                             X.SubstructureNotifyMask)
+        self.x.flush()
 
     def origin(self, form):
         """The window's client corner on the screen, noted when it was last seen shown."""
