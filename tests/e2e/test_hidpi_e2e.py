@@ -21,10 +21,11 @@ DESIGNED_TEXT_HEIGHT = 13
 # Room for the main window at twice its designed size.
 LARGE_SCREEN_SIZE = "2048x1536x24"
 
-# Labels known to run out of their window, by (window, label, pixels per inch): hinted glyph
-# advances make a label's text grow faster than the window, so the About window's credit line
-# "Tessaly Service Team" (360 + 236 of 600 at 96) is cut by its right edge at 120 and 144 dpi.
-# A case that stops running out must be taken off this list.
+# Labels known to run out of their window, by (window, label, pixels per inch). A label's own
+# font height is rounded and its glyph advances are whole pixels, so its text can grow faster
+# than the window: the About window's credit line "Tessaly Service Team" (360 + 236 of 600 at
+# 96 dpi; 443 + 298 of 738 at 120, 554 + 371 of 923 at 144) is cut by the right edge. A case
+# that stops running out must be taken off this list.
 KNOWN_CUT_LABELS = {("Form2", "Label10", 120), ("Form2", "Label10", 144)}
 
 # (pixels per inch, how the program learns it)
