@@ -18,12 +18,17 @@ ctest --preset asan -j"$jobs"
 if command -v clang++ >/dev/null; then
   CC=clang CXX=clang++ cmake --preset fuzz
   cmake --build --preset fuzz -j"$jobs"
+  # Each fuzzer starts from the seed corpus of fuzz/corpus/<name>/ and adds what it finds to
+  # build/fuzz/corpus/<name>/; a failing input is written to build/fuzz/.
   for fuzzer in build/fuzz/fuzz/corvuline_fuzz_*; do
     [[ -x "$fuzzer" ]] || continue
-    echo "Fuzzing $(basename "$fuzzer") for ${CORVULINE_FUZZ_SECONDS:-30} s"
+    name=$(basename "$fuzzer")
+    mkdir -p "build/fuzz/corpus/${name#corvuline_fuzz_}"
+    echo "Fuzzing $name for ${CORVULINE_FUZZ_SECONDS:-30} s"
     "$fuzzer" -max_total_time="${CORVULINE_FUZZ_SECONDS:-30}" -rss_limit_mb=2048 \
-      -print_final_stats=0 >"build/fuzz/$(basename "$fuzzer").log" 2>&1 ||
-      { tail -50 "build/fuzz/$(basename "$fuzzer").log"; exit 1; }
+      -print_final_stats=0 -artifact_prefix=build/fuzz/ \
+      "build/fuzz/corpus/${name#corvuline_fuzz_}" "fuzz/corpus/${name#corvuline_fuzz_}" \
+      >"build/fuzz/$name.log" 2>&1 || { tail -50 "build/fuzz/$name.log"; exit 1; }
   done
 fi
 echo "All tests passed."

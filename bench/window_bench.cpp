@@ -1,16 +1,23 @@
 // Start-up work and the cost of choosing a topic, in the real windows on the in-memory display:
 // building the three windows from their embedded pictures; a click on a topic until its diagram
 // has been drawn and presented, the first time (decode included) and later; and, as the
-// yardstick, bare libjpeg decoding the same diagram.
+// yardstick, bare libjpeg decoding the same diagram; and the heap and resident memory once every
+// JPEG picture has been shown.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <fstream>
 #include <memory>
+#include <string>
 
+#include "about_window/form2.h"
 #include "app/window_set.h"
 #include "bench/bare_jpeg_decode.h"
 #include "main_window/form1.h"
 #include "pictures/embedded_pictures.h"
+#include "pictures/jpeg_image.h"
 #include "platform/memory_display.h"
+#include "test_point_window/form3.h"
 
 namespace {
 
@@ -75,10 +82,72 @@ void BM_BareLibjpegDecodeOfTheSameDiagram(benchmark::State& state) {
   }
 }
 
+double heapMegabytes() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+double residentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  }
+  return 0;
+}
+
+// Shows a window without its modal loop, paints it, and hides it again.
+template <class Step>
+void paintShown(platform::TApplication& app, platform::TForm& form, Step step) {
+  form.Show();
+  app.processMessages();
+  step();
+  form.Hide();
+  app.processMessages();
+}
+
+// Every topic's diagram, every model's photograph and the About background: each JPEG picture
+// decoded and drawn once. Reports the heap in use (mallinfo2) and the resident memory
+// afterwards, what the pictures added to the heap, and that per decoded pixel.
+void BM_MemoryAfterEveryPictureShown(benchmark::State& state) {
+  for (auto _ : state) {
+    auto app = startedApplication();
+    const double heapAtStart = heapMegabytes();
+    const std::size_t decodesBefore = pictures::jpegDecodeCount();
+    double pixels = 0;
+    for (int n = 1; n <= kTopicCount; ++n) {
+      Form1->RadioButton(n).click();
+      app->processMessages();
+      pixels += Form1->Image(n).Picture().width() * Form1->Image(n).Picture().height();
+    }
+    paintShown(*app, *Form3, [&] {
+      for (int n = 1; n <= kTestPointCount; ++n) {
+        Form3->ModelButton(n + 1).click();
+        app->processMessages();
+        pixels += Form3->Image(n).Picture().width() * Form3->Image(n).Picture().height();
+      }
+    });
+    paintShown(*app, *Form2, [&] {
+      pixels += Form2->Image1->Picture().width() * Form2->Image1->Picture().height();
+    });
+    const auto decodes = pictures::jpegDecodeCount() - decodesBefore;
+    if (decodes != kTopicCount + kTestPointCount + 1) {
+      state.SkipWithError(("decoded " + std::to_string(decodes) + " pictures").c_str());
+      break;
+    }
+    state.counters["heap_MB"] = heapMegabytes();
+    state.counters["rss_MB"] = residentMegabytes();
+    state.counters["pictures_heap_MB"] = heapMegabytes() - heapAtStart;
+    state.counters["heap_bytes_per_decoded_pixel"] =
+        (heapMegabytes() - heapAtStart) * 1024 * 1024 / pixels;
+    state.counters["decoded_pictures"] = static_cast<double>(decodes);
+  }
+}
+
 BENCHMARK(BM_BuildTheThreeWindows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TopicClickToScreenFirstShowing)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TopicClickToScreenLaterShowing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareLibjpegDecodeOfTheSameDiagram)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryAfterEveryPictureShown)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

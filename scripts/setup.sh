@@ -10,7 +10,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick python3 python3-pil
   dpkg-dev desktop-file-utils appstream lintian man-db
-  openbox feh x11-xserver-utils
+  openbox feh x11-xserver-utils python3-xlib valgrind
   libwayland-dev libegl-mesa0 sway grim wtype
 )
 if [[ "${1:-}" == "--with-clang" ]]; then

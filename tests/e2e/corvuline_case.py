@@ -72,7 +72,8 @@ class CorvulineTestCase(unittest.TestCase):
     SERVER_ARGUMENTS = ()
 
     def setUp(self):
-        self.screen = VirtualScreen(configured_path("close_request"), self.SERVER_ARGUMENTS)
+        self.screen = VirtualScreen(configured_path("close_request"),
+                                    server_arguments=self.SERVER_ARGUMENTS)
         self.screen.start()
         self.addCleanup(self.screen.stop)
         self.app = None

@@ -31,8 +31,12 @@ class WindowGeometry:
 
 
 class VirtualScreen:
-    def __init__(self, close_request_tool, server_arguments=()):
+    def __init__(self, close_request_tool, screen_size=SCREEN_SIZE, dpi=96,
+                 lifetime_seconds=SERVER_LIFETIME_SECONDS, server_arguments=()):
         self._close_request_tool = close_request_tool
+        self._lifetime_seconds = lifetime_seconds
+        self._screen_size = screen_size
+        self._dpi = dpi
         self._server_arguments = tuple(server_arguments)
         self._server = None
         self.display = None
@@ -41,9 +45,9 @@ class VirtualScreen:
         ready_read, ready_write = os.pipe()
         try:
             self._server = BoundedProcess(
-                ["Xvfb", "-displayfd", str(ready_write), "-screen", "0", SCREEN_SIZE,
-                 "-dpi", "96", "-noreset", "-nolisten", "tcp", *self._server_arguments],
-                SERVER_LIFETIME_SECONDS,
+                ["Xvfb", "-displayfd", str(ready_write), "-screen", "0", self._screen_size,
+                 "-dpi", str(self._dpi), "-noreset", "-nolisten", "tcp", *self._server_arguments],
+                self._lifetime_seconds,
                 pass_fds=(ready_write,),
             )
             os.close(ready_write)
@@ -78,6 +82,17 @@ class VirtualScreen:
             raise AssertionError(f"{' '.join(command)} failed ({done.returncode}): "
                                  f"{done.stderr.decode(errors='replace').strip()}")
         return done.stdout
+
+    def merge_resources(self, text):
+        """Merges resource lines ("Xft.dpi: 144") into the server's resource database."""
+        try:
+            done = subprocess.run(["xrdb", "-nocpp", "-merge"], input=text.encode(),
+                                  env=self.environment(), capture_output=True,
+                                  timeout=TOOL_SECONDS)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"xrdb did not finish within {TOOL_SECONDS} s")
+        if done.returncode != 0:
+            raise AssertionError(f"xrdb failed: {done.stderr.decode(errors='replace').strip()}")
 
     def find_visible_window(self, name_pattern, timeout=TOOL_SECONDS):
         """The id of a mapped window whose name matches the extended regex, waiting for it."""

@@ -22,6 +22,9 @@ class WindowTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // The pixels per inch of the in-memory screen the windows are built for.
+  virtual int screenPixelsPerInch() const { return 96; }
+
   platform::TApplication& app() { return *app_; }
   platform::MemoryDisplay& display() { return *display_; }
 

@@ -1,0 +1,331 @@
+"""An input storm: a seeded stream of clicks, double clicks, drags, keys and close requests
+sent through XTEST to the real program under Xvfb with openbox, with invariants checked every
+few thousand events, and a clean end.
+
+    input_storm.py [--events N] [--seed S] [--check-every K] [--rss-limit-mb M]
+                   [--corvuline EXE] [--close-request TOOL] [--window-layout TOOL]
+                   [--assets DIR]
+
+(the paths default to CORVULINE_EXE, CORVULINE_CLOSE_REQUEST, CORVULINE_WINDOW_LAYOUT and
+CORVULINE_ASSETS, as CTest sets them)
+
+The seed is printed at start; the same seed gives the same stream of events. After each event
+the program is pinged (_NET_WM_PING) and the next event waits for the answer, so the program
+handles the events one by one, as it would a fast user's. Every --check-every events: the
+process runs and answers a ping, at most one of its modal windows is shown, the diagram area
+shows the cover or a topic's diagram, and its resident memory stays under the limit. At the end
+the modal windows are closed and then the main window: the exit code must be 0 and the standard
+error must hold no sanitizer report.
+"""
+
+import argparse
+import os
+import random
+import signal
+import sys
+import time
+
+from PIL import Image
+from Xlib import display as xdisplay
+
+import corvuline_case
+from bounded_process import BoundedProcess
+from corvuline_case import JPEG_TOLERANCE_LEVELS, configured_path
+from corvuline_layout import COVER_BANNERS_AND_LABEL, DIAGRAM_AREA
+from pixel_compare import differing_pixel_count, mean_difference
+from program_windows import (MODAL_FORMS, WINDOW_SECONDS, FakeInput, ProgramWindows,
+                             WindowProblem, wait_for_window_manager, window_layout)
+from virtual_screen import VirtualScreen
+
+EXIT_SECONDS = 60
+REPAINT_SECONDS = 5
+SCREEN_PIXELS = (1024, 768)
+SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
+                   "SUMMARY: UndefinedBehaviorSanitizer")
+KEYS = [("Tab", False), ("Tab", True), ("Left", False), ("Right", False), ("Up", False),
+        ("Down", False), ("space", False), ("Return", False), ("Escape", False)]
+
+
+class StormFailure(AssertionError):
+    pass
+
+
+# ----------------------------------------------------------------------------------------------
+# The stream of events: made from the seed and the designed layout alone.
+
+def event_stream(seed, count, layout):
+    rng = random.Random(seed)
+    controls = {name: [c for c in form["controls"] if c["width"] > 0 and c["height"] > 0]
+                for name, form in layout.items()}
+
+    def any_form():
+        return rng.choices(("Form1", "Form2", "Form3"), (3, 1, 1))[0]
+
+    def point_in_control(form):
+        c = rng.choice(controls[form])
+        return (form, c["form_left"] + rng.randrange(c["width"]),
+                c["form_top"] + rng.randrange(c["height"]))
+
+    def point_in_window(form):
+        return (form, rng.randrange(layout[form]["width"]), rng.randrange(layout[form]["height"]))
+
+    def named(form, name):
+        c = next(c for c in layout[form]["controls"] if c["name"] == name)
+        return (form, c["form_left"] + c["width"] // 2, c["form_top"] + c["height"] // 2)
+
+    kinds = ["click", "click_anywhere", "double_click", "drag", "key", "open_modal",
+             "close_modal", "portrait"]
+    weights = [35, 12, 8, 8, 25, 5, 4, 3]
+    for _ in range(count):
+        kind = rng.choices(kinds, weights)[0]
+        if kind == "click":
+            yield ("click", point_in_control(any_form()))
+        elif kind == "click_anywhere":
+            yield ("click", point_in_window(any_form()))
+        elif kind == "double_click":
+            yield ("double_click", point_in_control(any_form()))
+        elif kind == "drag":
+            yield ("drag", point_in_control(any_form()), point_in_window(any_form()))
+        elif kind == "key":
+            yield ("key",) + rng.choice(KEYS)
+        elif kind == "open_modal":
+            yield ("click", named("Form1", rng.choice(("Button1", "Button2"))))
+        elif kind == "close_modal":
+            yield ("close", rng.choice(MODAL_FORMS))
+        else:
+            yield ("click", named("Form2", "Image2"))
+
+
+# ----------------------------------------------------------------------------------------------
+
+class Storm:
+    def __init__(self, options, layout):
+        self.options = options
+        self.layout = layout
+        self.assets = configured_path("assets")
+        self.references = self._diagram_references()
+        self.peak_rss_kb = 0
+        self.modal_shown = {form: 0 for form in MODAL_FORMS}  # events after which it was up
+        self.diagrams_seen = set()
+        self.iconified_main = 0  # checks that found the main window iconified
+
+    def run(self):
+        screen = VirtualScreen(configured_path("close_request"),
+                               lifetime_seconds=self.options.lifetime)
+        screen.start()
+        window_manager = app = None
+        try:
+            window_manager = BoundedProcess(["openbox", "--sm-disable"], self.options.lifetime,
+                                            env=screen.environment())
+            connection = xdisplay.Display(screen.display)
+            wait_for_window_manager(connection)
+            app = BoundedProcess([str(configured_path("corvuline"))], self.options.lifetime,
+                                 env=screen.environment())
+            self.app = app
+            self.windows = ProgramWindows(connection)
+            self.windows.find_all()
+            self.input = FakeInput(connection)
+            self._wait_until_shown("Form1")
+            self._storm()
+            self._close_all(app)
+        finally:
+            if app is not None:
+                app.stop()
+            if window_manager is not None:
+                window_manager.stop()
+            screen.stop()
+
+    def _wait_until_shown(self, form):
+        deadline = time.monotonic() + WINDOW_SECONDS
+        while not self.windows.shown(form):
+            if time.monotonic() > deadline:
+                raise StormFailure(f"{form} is not shown")
+            time.sleep(0.05)
+
+    def _storm(self):
+        started = time.monotonic()
+        for number, event in enumerate(event_stream(self.options.seed, self.options.events,
+                                                    self.layout), 1):
+            self._send(event)
+            if not self.windows.ping():
+                self._fail(f"no answer to a ping after event {number}: {event}")
+            up = [form for form in MODAL_FORMS if self.windows.up(form)]
+            if len(up) > 1:
+                self._fail(f"two modal windows up after event {number}: {event}")
+            for form in up:
+                self.modal_shown[form] += 1
+            if number % self.options.check_every == 0 or number == self.options.events:
+                self._check(number)
+                rate = number / (time.monotonic() - started)
+                print(f"{number} events, {rate:.0f}/s, peak RSS {self.peak_rss_kb // 1024} MB",
+                      flush=True)
+
+    def _send(self, event):
+        kind = event[0]
+        if kind == "key":
+            self.input.key(event[1], event[2])
+        elif kind == "close":
+            if self.windows.up(event[1]):
+                self.windows.send_close_request(event[1])
+        else:
+            at = self._screen_point(event[1])
+            if at is None:
+                return
+            self.input.move(*at)
+            presses = 2 if kind == "double_click" else 1
+            for _ in range(presses):
+                self.input.button(True)
+                if kind == "drag":
+                    to = self._screen_point(event[2]) or at
+                    self.input.move(*to)
+                self.input.button(False)
+            self.input.x.flush()
+
+    def _screen_point(self, target):
+        form, x, y = target
+        origin = self.windows.origin(form)
+        return None if origin is None else (origin[0] + x, origin[1] + y)
+
+    def _check(self, number):
+        if not self.app.is_running():
+            self._fail(f"the program ended by event {number}")
+        self._note_rss()
+        # The window manager may have iconified windows (its title-bar buttons take clicks
+        # too): modal windows are closed all the same, the main window is brought back.
+        for form in MODAL_FORMS:
+            if self.windows.up(form):
+                self.windows.send_close_request(form)
+                self._wait_until_hidden(form)
+        if self.windows.iconic("Form1"):
+            self.iconified_main += 1
+            self.windows.restore("Form1")
+            self._wait_until_shown("Form1")
+        self._check_diagram(number)
+
+    def _wait_until_hidden(self, form):
+        deadline = time.monotonic() + WINDOW_SECONDS
+        while self.windows.up(form):
+            if time.monotonic() > deadline:
+                self._fail(f"a close request left {form} shown")
+            time.sleep(0.02)
+
+    def _check_diagram(self, number):
+        """The diagram area shows the cover or one of the topics' diagrams, once the program
+        has repainted what a modal window covered."""
+        if not self.windows.ping():
+            self._fail(f"no answer to a ping at the check after event {number}")
+        deadline = time.monotonic() + REPAINT_SECONDS
+        while True:
+            shown, verdict = self._diagram_verdict()
+            if verdict is None:
+                return
+            if time.monotonic() > deadline:
+                shown.save("storm_diagram_area.png")
+                self.windows.grab(0, 0, *SCREEN_PIXELS).save("storm_screen.png")
+                self._fail(f"after event {number} the diagram area shows {verdict}; "
+                           f"the main window: {self.windows.describe('Form1')}; "
+                           "saved storm_diagram_area.png and storm_screen.png")
+            time.sleep(0.05)
+
+    def _diagram_verdict(self):
+        left, top = self.windows.origin("Form1")
+        area = DIAGRAM_AREA
+        shown = self.windows.grab(left + area.left, top + area.top, area.width, area.height)
+        cover = differing_pixel_count(shown, self.references["cover"], COVER_BANNERS_AND_LABEL)
+        if cover == 0:
+            self.diagrams_seen.add("cover")
+            return shown, None
+        differences = {name: mean_difference(shown, reference)
+                       for name, reference in self.references.items() if name != "cover"}
+        best = min(differences, key=differences.get)
+        if differences[best] < JPEG_TOLERANCE_LEVELS:
+            self.diagrams_seen.add(best)
+            return shown, None
+        return shown, (f"neither the cover ({cover} pixels differ) nor a diagram (closest "
+                       f"{best}, {differences[best]:.1f} levels)")
+
+    def _diagram_references(self):
+        size = (0, 0, DIAGRAM_AREA.width, DIAGRAM_AREA.height)
+        references = {"cover": Image.open(self.assets / "Form1/Image62.bmp").convert("RGB")
+                      .crop(size)}
+        for path in sorted(self.assets.glob("Form1/Image*.jpg")):
+            references[path.stem] = Image.open(path).convert("RGB").crop(size)
+        return references
+
+    def _note_rss(self):
+        rss_kb = program_rss_kb(self.app.pid)
+        self.peak_rss_kb = max(self.peak_rss_kb, rss_kb)
+        if rss_kb > self.options.rss_limit_mb * 1024:
+            self._fail(f"resident memory {rss_kb // 1024} MB over {self.options.rss_limit_mb} MB")
+
+    def _close_all(self, app):
+        for form in MODAL_FORMS:
+            if self.windows.up(form):
+                self.windows.send_close_request(form)
+                self._wait_until_hidden(form)
+        self.windows.send_close_request("Form1")
+        code = app.wait(EXIT_SECONDS)
+        errors = app.stderr_text()
+        if code is None:
+            self._fail(f"still running {EXIT_SECONDS} s after the main window's close request")
+        reports = [mark for mark in SANITIZER_MARKS if mark in errors]
+        if code != 0 or reports:
+            self._fail(f"exit code {code}, sanitizer reports {reports}:\n{errors[-4000:]}")
+        print(f"exit code 0 after {self.options.events} events, no sanitizer report; "
+              f"peak RSS {self.peak_rss_kb // 1024} MB; events after which the About window "
+              f"was up: {self.modal_shown['Form2']}, the test-point window: "
+              f"{self.modal_shown['Form3']}; checks that found the main window iconified: "
+              f"{self.iconified_main}; the checks saw {len(self.diagrams_seen)} "
+              f"different diagram-area pictures: {' '.join(sorted(self.diagrams_seen))}")
+
+    def _fail(self, message):
+        stderr = self.app.stderr_text() if self.app else ""
+        raise StormFailure(f"seed {self.options.seed}: {message}\n{stderr[-4000:]}")
+
+
+def program_rss_kb(timeout_pid):
+    """VmRSS of the program, the child of the `timeout` that bounds it."""
+    try:
+        children = open(f"/proc/{timeout_pid}/task/{timeout_pid}/children").read().split()
+        pid = children[0] if children else timeout_pid
+        for line in open(f"/proc/{pid}/status"):
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    except (OSError, IndexError):
+        pass
+    return 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--events", type=int, default=3000)
+    parser.add_argument("--seed", type=int, default=None)
+    parser.add_argument("--check-every", type=int, default=1000)
+    parser.add_argument("--rss-limit-mb", type=int, default=1024)
+    parser.add_argument("--lifetime", type=int, default=3600,
+                        help="seconds after which the program and the servers are killed")
+    for name in ("corvuline", "close-request", "assets", "window-layout"):
+        parser.add_argument(f"--{name}")
+    options = parser.parse_args()
+    if options.window_layout:
+        os.environ["CORVULINE_WINDOW_LAYOUT"] = options.window_layout
+    for name in ("corvuline", "close_request", "assets"):
+        if getattr(options, name):
+            corvuline_case._paths[name] = getattr(options, name)
+    # A SIGTERM (ctest's timeout) unwinds through the cleanups, which stop the servers.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(f"input storm: seed {options.seed}, ended "
+                                                        "by SIGTERM"))
+    if options.seed is None:
+        options.seed = random.SystemRandom().randrange(2**32)
+    print(f"input storm: seed {options.seed}, {options.events} events "
+          f"(replay with --seed {options.seed} --events {options.events})", flush=True)
+    try:
+        Storm(options, window_layout()).run()
+    except (StormFailure, WindowProblem) as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
