@@ -40,17 +40,23 @@ _paths = {
 }
 
 
-def run_tests():
-    """unittest.main(), after taking the --corvuline/--close-request/--assets options."""
+def take_path_options(paths):
+    """Takes the --NAME PATH options whose NAME (dashes for underscores) is a key of `paths` out
+    of the command line into `paths`; returns the arguments left."""
     arguments = [sys.argv[0]]
     options = iter(sys.argv[1:])
     for argument in options:
         name = argument[2:].replace("-", "_") if argument.startswith("--") else None
-        if name in _paths:
-            _paths[name] = next(options, None)
+        if name in paths:
+            paths[name] = next(options, None)
         else:
             arguments.append(argument)
-    unittest.main(argv=arguments, verbosity=2)
+    return arguments
+
+
+def run_tests():
+    """unittest.main(), after taking the --corvuline/--close-request/--assets options."""
+    unittest.main(argv=take_path_options(_paths), verbosity=2)
 
 
 def is_configured(name):
@@ -87,7 +93,8 @@ class CorvulineTestCase(unittest.TestCase):
         try:
             return self.screen.find_visible_window(window_name)
         except AssertionError as error:
-            raise AssertionError(f"{error}\nstderr: {self.app.stderr_text()}")
+            raise AssertionError(f"{error}\nstderr: {self.app.stderr_text()}\n"
+                                 f"windows: {self.screen.window_tree()}")
 
     def asset(self, relative_path):
         return Image.open(configured_path("assets") / relative_path).convert("RGB")

@@ -1,5 +1,7 @@
 """Measures how far a piece of the screen is from a reference picture."""
 
+import time
+
 from PIL import ImageChops, ImageDraw, ImageStat
 
 
@@ -27,3 +29,15 @@ def differing_pixel_count(shown, reference, ignored_boxes=()):
 def _require_same_size(shown, reference):
     if shown.size != reference.size:
         raise ValueError(f"sizes differ: shown {shown.size}, reference {reference.size}")
+
+
+def poll_screenshots(take_screenshot, measure, is_good, timeout):
+    """Takes screenshots until measure(screenshot) is good or the time is up; returns the last
+    measurement and its screenshot."""
+    deadline = time.monotonic() + timeout
+    while True:
+        screenshot = take_screenshot()
+        value = measure(screenshot)
+        if is_good(value) or time.monotonic() > deadline:
+            return value, screenshot
+        time.sleep(0.05)

@@ -14,6 +14,7 @@ import unittest
 from PIL import Image
 
 from bounded_process import BoundedProcess
+from corvuline_case import take_path_options
 from corvuline_layout import (COVER_BANNERS_AND_LABEL, DIAGRAM_AREA, Rect,
                               TOPIC_6630_CAMERA_ROW, topic_radio_button)
 from pixel_compare import differing_pixel_count, mean_difference
@@ -177,14 +178,7 @@ class ScaledOutputTest(WaylandCase):
 
 
 def main():
-    arguments = [sys.argv[0]]
-    options = iter(sys.argv[1:])
-    for argument in options:
-        name = argument[2:].replace("-", "_") if argument.startswith("--") else None
-        if name in _paths:
-            _paths[name] = next(options, None)
-        else:
-            arguments.append(argument)
+    arguments = take_path_options(_paths)
     probe = WaylandSession()
     try:
         probe.start()

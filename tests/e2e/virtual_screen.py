@@ -14,6 +14,7 @@ from dataclasses import dataclass
 from PIL import Image
 
 from bounded_process import BoundedProcess
+from pixel_compare import poll_screenshots
 
 SCREEN_SIZE = "1024x768x24"
 SERVER_LIFETIME_SECONDS = 300
@@ -155,6 +156,13 @@ class VirtualScreen:
         """_NET_CLOSE_WINDOW to the root window: the window manager sends the close request."""
         self.run_tool(self._close_request_tool, "--through-window-manager", str(window_id))
 
+    def window_tree(self):
+        """The server's windows as xwininfo lists them, for a failure's message."""
+        try:
+            return self.run_tool("xwininfo", "-root", "-tree").decode(errors="replace")
+        except AssertionError as error:
+            return str(error)
+
     def screenshot(self):
         png = self.run_tool("import", "-window", "root", "png:-")
         return Image.open(io.BytesIO(png)).convert("RGB")
@@ -162,13 +170,7 @@ class VirtualScreen:
     def poll(self, measure, is_good, timeout=TOOL_SECONDS):
         """Takes screenshots until measure(screenshot) is good or the time is up; returns the
         last measurement and its screenshot."""
-        deadline = time.monotonic() + timeout
-        while True:
-            screenshot = self.screenshot()
-            value = measure(screenshot)
-            if is_good(value) or time.monotonic() > deadline:
-                return value, screenshot
-            time.sleep(0.05)
+        return poll_screenshots(self.screenshot, measure, is_good, timeout)
 
     def _read_display_number(self, ready_read):
         text = b""

@@ -20,6 +20,7 @@ import time
 from PIL import Image
 
 from bounded_process import BoundedProcess
+from pixel_compare import poll_screenshots
 
 TEST_USER = "corvuline-test"
 REQUIRED_TOOLS = ("sway", "swaymsg", "grim", "wtype", "timeout")
@@ -217,13 +218,7 @@ class WaylandSession:
     def poll(self, measure, is_good, timeout=TOOL_SECONDS):
         """Takes screenshots until measure(screenshot) is good or the time is up; returns the
         last measurement and its screenshot."""
-        deadline = time.monotonic() + timeout
-        while True:
-            screenshot = self.screenshot()
-            value = measure(screenshot)
-            if is_good(value) or time.monotonic() > deadline:
-                return value, screenshot
-            time.sleep(0.05)
+        return poll_screenshots(self.screenshot, measure, is_good, timeout)
 
     @staticmethod
     def _test_user_ids():

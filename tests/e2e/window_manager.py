@@ -31,6 +31,22 @@ class Openbox:
                 self._process.stop()
                 raise RuntimeError("openbox did not take over the screen: " + complaint)
             time.sleep(0.05)
+        self._wait_until_it_frames_a_window(deadline)
+
+    def _wait_until_it_frames_a_window(self, deadline):
+        """openbox names its check window before it handles the first map request: a program
+        started in between can stay unmapped. A probe window that openbox frames shows it has
+        got that far."""
+        probe = BoundedProcess(["xmessage", "-name", "openbox-probe", "ready"],
+                               WINDOW_MANAGER_START_SECONDS, env=self._screen.environment())
+        try:
+            while time.monotonic() < deadline:
+                if _framed_window_named(self._screen, "openbox-probe"):
+                    return
+                time.sleep(0.05)
+            raise RuntimeError("openbox did not frame a probe window in time")
+        finally:
+            probe.stop()
 
     def stop(self):
         if self._process is not None:
@@ -44,6 +60,15 @@ class Openbox:
                                                "_NET_SUPPORTING_WM_CHECK") == checks
         except AssertionError:
             return False
+
+
+def _framed_window_named(screen, instance):
+    """Whether a window of that WM_CLASS instance has frame extents set by the window manager."""
+    try:
+        found = screen.run_tool("xdotool", "search", "--classname", f"^{instance}$").split()
+        return any(_property_values(screen, int(window), "_NET_FRAME_EXTENTS") for window in found)
+    except AssertionError:  # no such window yet, or it went meanwhile
+        return False
 
 
 def _property_values(screen, window, name):
