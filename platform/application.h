@@ -114,7 +114,7 @@ class TApplication {
   IconImage icon_;
   std::vector<std::unique_ptr<TForm>> forms_;
   std::vector<std::function<void()>> globals_;  // each sets one form's global to null
-  std::vector<TForm*> transient_;  // shown modally now, newest last
+  std::vector<TForm*> transient_;               // shown modally now, newest last
   TForm* mainForm_ = nullptr;
   TForm* activeForm_ = nullptr;
   bool terminated_ = false;
