@@ -20,20 +20,7 @@ class MessageBoxTest : public ::testing::Test {
     app = std::make_unique<TApplication>("Repair", std::move(owned));
     app->CreateForm(main);
     app->CreateForm(dialog);
-    app->onIdle = [this] {
-      if (steps.empty()) {
-        if (app->activeForm() != nullptr && app->activeForm()->isModal()) {
-          ADD_FAILURE() << "a modal form is still open";
-          app->activeForm()->Close();
-          return true;
-        }
-        return false;
-      }
-      auto step = std::move(steps.front());
-      steps.pop_front();
-      step();
-      return true;
-    };
+    app->onIdle = runStepsWhenIdle(*app, steps);
     main->Show();
     app->activateForm(*main);
   }

@@ -14,20 +14,7 @@ class ModalTest : public ::testing::Test {
     app.CreateForm(main);
     app.CreateForm(dialog);
     main->onOk = [this] { results.push_back(dialog->ShowModal()); };
-    app.onIdle = [this] {
-      if (steps.empty()) {
-        if (dialog->isModal()) {
-          ADD_FAILURE() << "the dialog is still open";
-          dialog->Close();
-          return true;
-        }
-        return false;
-      }
-      auto step = std::move(steps.front());
-      steps.pop_front();
-      step();
-      return true;
-    };
+    app.onIdle = runStepsWhenIdle(app, steps);
     main->Show();
     app.activateForm(*main);
   }

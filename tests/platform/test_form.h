@@ -1,5 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <deque>
 #include <functional>
 
 #include "platform/application.h"
@@ -34,3 +37,24 @@ class TestForm : public platform::TForm {
   int cancelClicks = 0;
   std::function<void()> onOk;
 };
+
+// An idle handler that runs `steps` one at a time, each when the loop is idle. When none are left,
+// a modal form still active is a failure, and it is closed so that the test ends.
+inline std::function<bool()> runStepsWhenIdle(platform::TApplication& app,
+                                              std::deque<std::function<void()>>& steps) {
+  return [&app, &steps] {
+    if (steps.empty()) {
+      platform::TForm* active = app.activeForm();
+      if (active != nullptr && active->isModal()) {
+        ADD_FAILURE() << "a modal form is still open when the steps have run out";
+        active->Close();
+        return true;
+      }
+      return false;
+    }
+    auto step = std::move(steps.front());
+    steps.pop_front();
+    step();
+    return true;
+  };
+}
