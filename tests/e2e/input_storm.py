@@ -108,6 +108,7 @@ class Storm:
         self.modal_shown = {form: 0 for form in MODAL_FORMS}  # events after which it was up
         self.diagrams_seen = set()
         self.iconified_main = 0  # checks that found the main window iconified
+        self.moved_main = 0  # checks that found it partly off the screen
 
     def run(self):
         screen = VirtualScreen(configured_path("close_request"),
@@ -192,15 +193,39 @@ class Storm:
         self._note_rss()
         # The window manager may have iconified windows (its title-bar buttons take clicks
         # too): modal windows are closed all the same, the main window is brought back.
-        for form in MODAL_FORMS:
-            if self.windows.up(form):
-                self.windows.send_close_request(form)
-                self._wait_until_hidden(form)
+        self._close_modal_windows()
         if self.windows.iconic("Form1"):
             self.iconified_main += 1
             self.windows.restore("Form1")
             self._wait_until_shown("Form1")
         self._check_diagram(number)
+
+    def _close_modal_windows(self):
+        for form in MODAL_FORMS:
+            if self.windows.up(form):
+                self.windows.send_close_request(form)
+                self._wait_until_hidden(form)
+
+    def _keep_diagram_area_on_screen(self):
+        """A drag on the main window's title bar can take part of it off the screen; it is put
+        back at its designed place so that the diagram area can be read."""
+        if self._diagram_area_on_screen():
+            return
+        self.moved_main += 1
+        self.windows.move("Form1", self.layout["Form1"]["left"], self.layout["Form1"]["top"])
+        deadline = time.monotonic() + WINDOW_SECONDS
+        while not self._diagram_area_on_screen():
+            if time.monotonic() > deadline:
+                self._fail(f"the main window stays partly off the screen: "
+                           f"{self.windows.describe('Form1')}")
+            time.sleep(0.02)
+
+    def _diagram_area_on_screen(self):
+        left, top = self.windows.origin("Form1")
+        width, height = self.windows.screen_size()
+        area = DIAGRAM_AREA
+        return (left + area.left >= 0 and top + area.top >= 0 and
+                left + area.left + area.width <= width and top + area.top + area.height <= height)
 
     def _wait_until_hidden(self, form):
         deadline = time.monotonic() + WINDOW_SECONDS
@@ -216,6 +241,11 @@ class Storm:
             self._fail(f"no answer to a ping at the check after event {number}")
         deadline = time.monotonic() + REPAINT_SECONDS
         while True:
+            # Input the window manager held while it had the pointer grabbed can reach the
+            # program after the ping was answered: a click may open a modal window again, a
+            # drag move the main window.
+            self._close_modal_windows()
+            self._keep_diagram_area_on_screen()
             shown, verdict = self._diagram_verdict()
             if verdict is None:
                 return
@@ -259,10 +289,7 @@ class Storm:
             self._fail(f"resident memory {rss_kb // 1024} MB over {self.options.rss_limit_mb} MB")
 
     def _close_all(self, app):
-        for form in MODAL_FORMS:
-            if self.windows.up(form):
-                self.windows.send_close_request(form)
-                self._wait_until_hidden(form)
+        self._close_modal_windows()
         self.windows.send_close_request("Form1")
         code = app.wait(EXIT_SECONDS)
         errors = app.stderr_text()
@@ -275,8 +302,9 @@ class Storm:
               f"peak RSS {self.peak_rss_kb // 1024} MB; events after which the About window "
               f"was up: {self.modal_shown['Form2']}, the test-point window: "
               f"{self.modal_shown['Form3']}; checks that found the main window iconified: "
-              f"{self.iconified_main}; the checks saw {len(self.diagrams_seen)} "
-              f"different diagram-area pictures: {' '.join(sorted(self.diagrams_seen))}")
+              f"{self.iconified_main}, partly off the screen: {self.moved_main}; the checks saw "
+              f"{len(self.diagrams_seen)} different diagram-area pictures: "
+              f"{' '.join(sorted(self.diagrams_seen))}")
 
     def _fail(self, message):
         stderr = self.app.stderr_text() if self.app else ""

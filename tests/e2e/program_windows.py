@@ -55,6 +55,7 @@ class ProgramWindows:
         self.wm_delete = connection.intern_atom("WM_DELETE_WINDOW")
         self.net_wm_ping = connection.intern_atom("_NET_WM_PING")
         self.net_active = connection.intern_atom("_NET_ACTIVE_WINDOW")
+        self.net_moveresize = connection.intern_atom("_NET_MOVERESIZE_WINDOW")
         self.wm_state = connection.intern_atom("WM_STATE")
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
         self.ping_serial = 0
@@ -102,6 +103,16 @@ class ProgramWindows:
                              X.SubstructureNotifyMask)
         self.x.flush()
 
+    def move(self, form, left, top):
+        """Asks the window manager to put the window's frame at (left, top)
+        (_NET_MOVERESIZE_WINDOW with x and y only, from a pager)."""
+        flags = (1 << 8) | (1 << 9) | (2 << 12)
+        message = protocol.event.ClientMessage(window=self.ids[form], client_type=self.net_moveresize,
+                                               data=(32, [flags, left, top, 0, 0]))
+        self.root.send_event(message, event_mask=X.SubstructureRedirectMask |
+                             X.SubstructureNotifyMask)
+        self.x.flush()
+
     def origin(self, form):
         """The window's client corner on the screen, noted when it was last seen shown."""
         if self.shown(form):
@@ -143,6 +154,10 @@ class ProgramWindows:
                                                data=(32, data))
         window.send_event(message, event_mask=X.NoEventMask)
         self.x.flush()
+
+    def screen_size(self):
+        geometry = self.root.get_geometry()
+        return geometry.width, geometry.height
 
     def grab(self, left, top, width, height):
         image = self.root.get_image(left, top, width, height, X.ZPixmap, 0xFFFFFFFF)
