@@ -1,10 +1,13 @@
 // Start-up work and the cost of choosing a topic, in the real windows on the in-memory display:
 // building the three windows from their embedded pictures; a click on a topic until its diagram
-// has been drawn and presented, the first time (decode included) and later; and, as the
-// yardstick, bare libjpeg decoding the same diagram; and the heap and resident memory once every
+// has been drawn and presented, the first time (decode included, with the page faults it takes)
+// and later; and, as the yardsticks, bare libjpeg decoding the same diagram into memory it has
+// used before and into pages new to the process; and the heap and resident memory once every
 // JPEG picture has been shown.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 
 #include <fstream>
 #include <memory>
@@ -49,16 +52,27 @@ void BM_BuildTheThreeWindows(benchmark::State& state) {
   }
 }
 
+long minorPageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
 void BM_TopicClickToScreenFirstShowing(benchmark::State& state) {
+  long faults = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto app = startedApplication();
     state.ResumeTiming();
+    const long before = minorPageFaults();
     clickTopic(*app, 18);
+    faults += minorPageFaults() - before;
     state.PauseTiming();
     app.reset();
     state.ResumeTiming();
   }
+  state.counters["page_faults"] =
+      benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
 }
 
 void BM_TopicClickToScreenLaterShowing(benchmark::State& state) {
@@ -79,6 +93,39 @@ void BM_BareLibjpegDecodeOfTheSameDiagram(benchmark::State& state) {
   for (auto _ : state) {
     bench::decodeWithBareLibjpeg(payload, rgb);
     benchmark::DoNotOptimize(rgb.data());
+  }
+}
+
+// Anonymous pages mapped for one decode and unmapped after it: what a program showing its first
+// picture writes into.
+class FreshPages {
+ public:
+  FreshPages() = default;
+  FreshPages(const FreshPages&) = delete;
+  FreshPages& operator=(const FreshPages&) = delete;
+  ~FreshPages() {
+    if (start_ != nullptr) munmap(start_, bytes_);
+  }
+
+  std::uint8_t* map(std::size_t bytes) {
+    void* start = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (start == MAP_FAILED) throw std::bad_alloc();
+    start_ = start;
+    bytes_ = bytes;
+    return static_cast<std::uint8_t*>(start);
+  }
+
+ private:
+  void* start_ = nullptr;
+  std::size_t bytes_ = 0;
+};
+
+void BM_BareLibjpegDecodeIntoFreshPages(benchmark::State& state) {
+  const auto block = pictures::pictureBlock("Form1", "Image18");
+  const auto payload = block.subspan(1 + block[0] + 4);
+  for (auto _ : state) {
+    FreshPages pages;
+    bench::decodeWithBareLibjpeg(payload, [&pages](std::size_t bytes) { return pages.map(bytes); });
   }
 }
 
@@ -147,6 +194,7 @@ BENCHMARK(BM_BuildTheThreeWindows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TopicClickToScreenFirstShowing)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TopicClickToScreenLaterShowing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareLibjpegDecodeOfTheSameDiagram)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareLibjpegDecodeIntoFreshPages)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemoryAfterEveryPictureShown)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

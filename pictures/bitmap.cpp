@@ -5,6 +5,7 @@
 #include "pictures/bmp_reader.h"
 #include "pictures/picture_limits.h"
 #include "platform/exceptions.h"
+#include "platform/prefault.h"
 
 namespace pictures {
 
@@ -45,6 +46,8 @@ void TBitmap::setSizeToWriteEveryRow(int width, int height) {
   height_ = height;
   pixels_.clear();
   pixels_.resize(static_cast<std::size_t>(width) * height);
+  // Every pixel is written next: the pages come in with one call, not a fault each.
+  platform::prefaultForWriting(pixels_.data(), pixels_.size() * sizeof(platform::Color));
   unconverted_.reset();
   mask_.reset();
 }
