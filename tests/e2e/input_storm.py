@@ -11,9 +11,10 @@ CORVULINE_ASSETS, as CTest sets them)
 
 The seed is printed at start; the same seed gives the same stream of events. After each event
 the program is pinged (_NET_WM_PING) and the next event waits for the answer, so the program
-handles the events one by one, as it would a fast user's. Every --check-every events: the
-process runs and answers a ping, at most one of its modal windows is shown, the diagram area
-shows the cover or a topic's diagram, and its resident memory stays under the limit. At the end
+handles the events one by one, as it would a fast user's (input that openbox holds while it has
+the pointer grabbed may still come later). Every --check-every events: the process runs and
+answers a ping, at most one of its modal windows is shown, the diagram area shows the cover or a
+topic's diagram, and its resident memory stays under the limit. At the end
 the modal windows are closed and then the main window: the exit code must be 0 and the standard
 error must hold no sanitizer report.
 """
