@@ -5,7 +5,7 @@
 
 #include "pictures/icon_reader.h"
 #include "platform/embedded_blob.h"
-#include "platform/mapped_pages.h"
+#include "platform/page_advice.h"
 
 std::span<const platform::EmbeddedBlob> corvulineEmbeddedPictures();
 std::span<const platform::EmbeddedBlob> corvulineEmbeddedIcon();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/prefault.h"
+#include "platform/page_advice.h"
 
 namespace platform {
 
