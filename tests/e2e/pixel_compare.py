@@ -1,8 +1,9 @@
 """Measures how far a piece of the screen is from a reference picture."""
 
+import io
 import time
 
-from PIL import ImageChops, ImageDraw, ImageStat
+from PIL import Image, ImageChops, ImageDraw, ImageStat
 
 
 def mean_difference(shown, reference):
@@ -31,13 +32,23 @@ def _require_same_size(shown, reference):
         raise ValueError(f"sizes differ: shown {shown.size}, reference {reference.size}")
 
 
-def poll_screenshots(take_screenshot, measure, is_good, timeout):
-    """Takes screenshots until measure(screenshot) is good or the time is up; returns the last
-    measurement and its screenshot."""
-    deadline = time.monotonic() + timeout
-    while True:
-        screenshot = take_screenshot()
-        value = measure(screenshot)
-        if is_good(value) or time.monotonic() > deadline:
-            return value, screenshot
-        time.sleep(0.05)
+class ScreenshotPolling:
+    """Polling for a screen whose screenshot() returns the whole screen as an RGB image, taken
+    by a tool that writes PNG (png_screenshot)."""
+
+    POLL_SECONDS = 20
+
+    def poll(self, measure, is_good, timeout=POLL_SECONDS):
+        """Takes screenshots until measure(screenshot) is good or the time is up; returns the
+        last measurement and its screenshot."""
+        deadline = time.monotonic() + timeout
+        while True:
+            screenshot = self.screenshot()
+            value = measure(screenshot)
+            if is_good(value) or time.monotonic() > deadline:
+                return value, screenshot
+            time.sleep(0.05)
+
+
+def png_screenshot(png):
+    return Image.open(io.BytesIO(png)).convert("RGB")

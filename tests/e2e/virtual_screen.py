@@ -4,17 +4,14 @@ There is no window manager: a window lands exactly where it asks to be, nothing 
 only the application itself moves the keyboard focus between its windows.
 """
 
-import io
 import os
 import select
 import subprocess
 import time
 from dataclasses import dataclass
 
-from PIL import Image
-
 from bounded_process import BoundedProcess
-from pixel_compare import poll_screenshots
+from pixel_compare import ScreenshotPolling, png_screenshot
 
 SCREEN_SIZE = "1024x768x24"
 SERVER_LIFETIME_SECONDS = 300
@@ -31,7 +28,7 @@ class WindowGeometry:
     mapped: bool
 
 
-class VirtualScreen:
+class VirtualScreen(ScreenshotPolling):
     def __init__(self, close_request_tool, screen_size=SCREEN_SIZE, dpi=96,
                  lifetime_seconds=SERVER_LIFETIME_SECONDS, server_arguments=()):
         self._close_request_tool = close_request_tool
@@ -164,13 +161,7 @@ class VirtualScreen:
             return str(error)
 
     def screenshot(self):
-        png = self.run_tool("import", "-window", "root", "png:-")
-        return Image.open(io.BytesIO(png)).convert("RGB")
-
-    def poll(self, measure, is_good, timeout=TOOL_SECONDS):
-        """Takes screenshots until measure(screenshot) is good or the time is up; returns the
-        last measurement and its screenshot."""
-        return poll_screenshots(self.screenshot, measure, is_good, timeout)
+        return png_screenshot(self.run_tool("import", "-window", "root", "png:-"))
 
     def _read_display_number(self, ready_read):
         text = b""

@@ -8,7 +8,6 @@ borders, no title bars. Window places and sizes from swaymsg are in points (pixe
 screenshots are in pixels.
 """
 
-import io
 import json
 import os
 import pwd
@@ -17,10 +16,8 @@ import subprocess
 import tempfile
 import time
 
-from PIL import Image
-
 from bounded_process import BoundedProcess
-from pixel_compare import poll_screenshots
+from pixel_compare import ScreenshotPolling, png_screenshot
 
 TEST_USER = "corvuline-test"
 REQUIRED_TOOLS = ("sway", "swaymsg", "grim", "wtype", "timeout")
@@ -47,7 +44,7 @@ def missing_tools():
     return [tool for tool in REQUIRED_TOOLS if shutil.which(tool) is None]
 
 
-class WaylandSession:
+class WaylandSession(ScreenshotPolling):
     def __init__(self, scale=1):
         self.scale = scale
         self._compositor = None
@@ -212,13 +209,7 @@ class WaylandSession:
         self.swaymsg(f"{criteria} kill")
 
     def screenshot(self):
-        png = self.run_tool("grim", "-t", "png", "-")
-        return Image.open(io.BytesIO(png)).convert("RGB")
-
-    def poll(self, measure, is_good, timeout=TOOL_SECONDS):
-        """Takes screenshots until measure(screenshot) is good or the time is up; returns the
-        last measurement and its screenshot."""
-        return poll_screenshots(self.screenshot, measure, is_good, timeout)
+        return png_screenshot(self.run_tool("grim", "-t", "png", "-"))
 
     @staticmethod
     def _test_user_ids():
