@@ -35,8 +35,9 @@ from corvuline_case import JPEG_TOLERANCE_LEVELS, configured_path
 from corvuline_layout import COVER_BANNERS_AND_LABEL, DIAGRAM_AREA
 from pixel_compare import differing_pixel_count, mean_difference
 from program_windows import (MODAL_FORMS, WINDOW_SECONDS, FakeInput, ProgramWindows,
-                             WindowProblem, wait_for_window_manager, window_layout)
+                             WindowProblem, window_layout)
 from virtual_screen import VirtualScreen
+from window_manager import Openbox
 
 EXIT_SECONDS = 60
 REPAINT_SECONDS = 5
@@ -115,12 +116,11 @@ class Storm:
         screen = VirtualScreen(configured_path("close_request"),
                                lifetime_seconds=self.options.lifetime)
         screen.start()
-        window_manager = app = None
+        window_manager = Openbox(screen, lifetime_seconds=self.options.lifetime)
+        app = None
         try:
-            window_manager = BoundedProcess(["openbox", "--sm-disable"], self.options.lifetime,
-                                            env=screen.environment())
+            window_manager.start()
             connection = xdisplay.Display(screen.display)
-            wait_for_window_manager(connection)
             app = BoundedProcess([str(configured_path("corvuline"))], self.options.lifetime,
                                  env=screen.environment())
             self.app = app
@@ -133,8 +133,7 @@ class Storm:
         finally:
             if app is not None:
                 app.stop()
-            if window_manager is not None:
-                window_manager.stop()
+            window_manager.stop()
             screen.stop()
 
     def _wait_until_shown(self, form):

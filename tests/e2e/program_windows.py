@@ -34,15 +34,6 @@ def window_layout(ppi=96):
     return json.loads(done.stdout)
 
 
-def wait_for_window_manager(connection):
-    check = connection.intern_atom("_NET_SUPPORTING_WM_CHECK")
-    deadline = time.monotonic() + WINDOW_SECONDS
-    while connection.screen().root.get_full_property(check, X.AnyPropertyType) is None:
-        if time.monotonic() > deadline:
-            raise WindowProblem("the window manager did not start")
-        time.sleep(0.1)
-
-
 class ProgramWindows:
     """The three windows of the program, found by their names."""
 

@@ -15,14 +15,14 @@ CLOSE_BOX_FROM_RIGHT = 10
 
 
 class Openbox:
-    def __init__(self, screen):
+    def __init__(self, screen, lifetime_seconds=WINDOW_MANAGER_LIFETIME_SECONDS):
         self._screen = screen
+        self._lifetime_seconds = lifetime_seconds
         self._process = None
 
     def start(self):
         """Starts openbox with its stock configuration and waits until it manages the screen."""
-        self._process = BoundedProcess(["openbox", "--sm-disable"],
-                                       WINDOW_MANAGER_LIFETIME_SECONDS,
+        self._process = BoundedProcess(["openbox", "--sm-disable"], self._lifetime_seconds,
                                        env=self._screen.environment())
         deadline = time.monotonic() + WINDOW_MANAGER_START_SECONDS
         while not self._supporting_window_checks_out():
