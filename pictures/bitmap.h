@@ -61,6 +61,8 @@ class TBitmap : public TGraphic {
   bool hasMask() const { return mask_.has_value(); }
 
   void draw(platform::Canvas& canvas, int x, int y) override;
+  // Drawn opaque, every pixel is copied.
+  bool coversItsSize() const override { return !empty() && !transparent(); }
   void drawOpaque(platform::Canvas& canvas, int x, int y) const;
 
  private:

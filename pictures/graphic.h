@@ -18,6 +18,9 @@ class TGraphic {
   // Clipping is the canvas's job.
   virtual void draw(platform::Canvas& canvas, int x, int y) = 0;
 
+  // True when the next drawing fills the picture's whole width × height with opaque pixels.
+  virtual bool coversItsSize() const { return false; }
+
   virtual void setTransparent(bool transparent) { transparent_ = transparent; }
   bool transparent() const { return transparent_; }
 

@@ -21,6 +21,11 @@ void TImage::loadPictureData(std::span<const std::uint8_t> block, PayloadStorage
   invalidate();
 }
 
+bool TImage::isOpaque() const {
+  const TGraphic* g = picture_.graphic();
+  return g != nullptr && g->coversItsSize() && g->width() >= width() && g->height() >= height();
+}
+
 void TImage::paint(platform::Canvas& canvas) {
   if (TGraphic* g = picture_.graphic()) g->draw(canvas, 0, 0);
 }

@@ -25,6 +25,8 @@ class TImage : public platform::TGraphicControl {
   void loadPictureData(std::span<const std::uint8_t> block,
                        PayloadStorage storage = PayloadStorage::Copy);
 
+  // True when the picture, not transparent, fills the whole control.
+  bool isOpaque() const override;
   void paint(platform::Canvas& canvas) override;
 
  private:

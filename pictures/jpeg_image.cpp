@@ -34,6 +34,11 @@ void TJPEGImage::draw(platform::Canvas& canvas, int x, int y) {
   decoded_->drawOpaque(canvas, x, y);
 }
 
+bool TJPEGImage::coversItsSize() const {
+  if (empty()) return false;
+  return !decoded_ || (decoded_->width() == width() && decoded_->height() == height());
+}
+
 void TJPEGImage::decode() {
   decoded_ = std::make_unique<TBitmap>();
   ++decodesStarted;

@@ -40,6 +40,8 @@ class TJPEGImage : public TGraphic {
 
   // Decodes at the first call (which may raise EJPEG), then copies the decoded bitmap.
   void draw(platform::Canvas& canvas, int x, int y) override;
+  // Before the decoding, expected; after it, true when every row was decoded or whitened.
+  bool coversItsSize() const override;
 
   // True once the decoding has been attempted.
   bool decoded() const { return decoded_ != nullptr; }

@@ -139,18 +139,27 @@ void TApplication::paintForms() {
 
 void TApplication::paintForm(TForm& form) {
   if (!form.visible() || !form.needsPaint()) return;
+  const SurfaceView pixels = form.surface();
+  // A window whose pixels could not be made keeps its invalid region for a later pass.
+  if (pixels.empty()) return;
+  std::vector<Rect> drawn;
   for (const Rect& r : form.takeInvalidRegion()) {
+    drawn.push_back(r);
     try {
-      form.paintRect(r);
+      form.paintRect(pixels, r);
     } catch (const std::exception& error) {
       // What was drawn before the error still reaches the screen; the rest of the pass is
       // skipped.
-      if (display_) display_->present(form.windowId(), form.surface(), r);
+      present(form, drawn);
       handleException(error);
       return;
     }
-    if (display_) display_->present(form.windowId(), form.surface(), r);
   }
+  present(form, drawn);
+}
+
+void TApplication::present(const TForm& form, const std::vector<Rect>& drawn) {
+  if (display_ && form.windowId() != 0) display_->present(form.windowId(), drawn);
 }
 
 std::string TApplication::errorBoxText(const std::string& message) {

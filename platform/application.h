@@ -104,6 +104,8 @@ class TApplication {
   // Handles the first queued message.
   void dispatchNext();
   void paintForm(TForm& form);
+  // Hands the rectangles of one paint pass to the form's window.
+  void present(const TForm& form, const std::vector<Rect>& drawn);
   void releaseTransient(TForm& form);
   void dispatch(TForm& form, const Message& message);
   TForm* formOfWindow(Display::WindowId id) const;

@@ -22,10 +22,10 @@ void PixelSurface::resize(int width, int height, Color fill) {
   pixels_.assign(count, fill);
 }
 
-Canvas::Canvas(PixelSurface& surface)
-    : Canvas(&surface, 0, 0, Rect{0, 0, surface.width(), surface.height()}) {}
+Canvas::Canvas(const SurfaceView& surface)
+    : Canvas(surface, 0, 0, Rect{0, 0, surface.width, surface.height}) {}
 
-Canvas::Canvas(PixelSurface* surface, int originX, int originY, Rect clip)
+Canvas::Canvas(const SurfaceView& surface, int originX, int originY, Rect clip)
     : surface_(surface), originX_(originX), originY_(originY), clip_(clip) {}
 
 Canvas Canvas::child(const Rect& bounds) const {
@@ -41,25 +41,25 @@ void Canvas::fillRect(const Rect& r, Color c) {
   const Rect area = clip_.intersected(r.translated(originX_, originY_));
   if (area.empty()) return;
   for (int y = area.top; y < area.bottom(); ++y) {
-    Color* row = surface_->row(y);
+    Color* row = surface_.row(y);
     std::fill(row + area.left, row + area.right(), c);
   }
 }
 
 void Canvas::setPixel(int x, int y, Color c) {
   const Point p{x + originX_, y + originY_};
-  if (clip_.contains(p)) surface_->row(p.y)[p.x] = c;
+  if (clip_.contains(p)) surface_.row(p.y)[p.x] = c;
 }
 
 Color Canvas::pixel(int x, int y) const {
   const Point p{x + originX_, y + originY_};
-  return clip_.contains(p) ? surface_->pixel(p.x, p.y) : 0;
+  return clip_.contains(p) ? surface_.pixel(p.x, p.y) : 0;
 }
 
 void Canvas::blendPixel(int x, int y, Color c, std::uint8_t coverage) {
   const Point p{x + originX_, y + originY_};
   if (coverage == 0 || !clip_.contains(p)) return;
-  Color& dst = surface_->row(p.y)[p.x];
+  Color& dst = surface_.row(p.y)[p.x];
   if (coverage == 255) {
     dst = c;
     return;
@@ -77,7 +77,7 @@ void Canvas::drawPixels(int x, int y, const Color* rows, int width, int height, 
   for (int sy = area.top; sy < area.bottom(); ++sy) {
     const Color* src =
         rows + static_cast<std::size_t>(sy - dest.top) * stride + (area.left - dest.left);
-    std::copy(src, src + area.width, surface_->row(sy) + area.left);
+    std::copy(src, src + area.width, surface_.row(sy) + area.left);
   }
 }
 

@@ -5,10 +5,12 @@
 
 #include "platform/color.h"
 #include "platform/geometry.h"
+#include "platform/surface_view.h"
 
 namespace platform {
 
-// A 32-bit pixel surface (0x00RRGGBB per pixel), the client area of a form.
+// A 32-bit pixel buffer (0x00RRGGBB per pixel) that owns its pixels: a picture drawn apart, or
+// a display's window image where the display keeps it in plain memory.
 class PixelSurface {
  public:
   PixelSurface() = default;
@@ -21,6 +23,8 @@ class PixelSurface {
   Color* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
   const Color* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
   const std::vector<Color>& pixels() const { return pixels_; }
+  // A view for drawing into; valid until the surface is resized or goes.
+  SurfaceView view() { return {pixels_.data(), width_, height_, width_}; }
 
  private:
   int width_ = 0;
@@ -28,11 +32,12 @@ class PixelSurface {
   std::vector<Color> pixels_;
 };
 
-// A view onto a surface with its own origin and clip rectangle. Every drawing call takes
-// coordinates relative to the origin and never touches a pixel outside the clip.
+// Drawing onto a surface's pixels with its own origin and clip rectangle. Every drawing call
+// takes coordinates relative to the origin and never touches a pixel outside the clip.
 class Canvas {
  public:
-  explicit Canvas(PixelSurface& surface);
+  explicit Canvas(const SurfaceView& surface);
+  explicit Canvas(PixelSurface& surface) : Canvas(surface.view()) {}
 
   // A canvas for a child whose rectangle is `bounds` in this canvas's coordinates:
   // its origin is the child's top-left corner and its clip is cut to the child.
@@ -57,9 +62,9 @@ class Canvas {
   void drawPixels(int x, int y, const Color* rows, int width, int height, int stride);
 
  private:
-  Canvas(PixelSurface* surface, int originX, int originY, Rect clip);
+  Canvas(const SurfaceView& surface, int originX, int originY, Rect clip);
 
-  PixelSurface* surface_;
+  SurfaceView surface_;
   int originX_ = 0;
   int originY_ = 0;
   Rect clip_;  // in surface coordinates

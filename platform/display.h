@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -60,7 +61,15 @@ class Display {
   // Raises the window and gives it the keyboard.
   virtual void activate(WindowId id) = 0;
   virtual void setModalFor(WindowId modal, WindowId parent) = 0;
-  virtual void present(WindowId id, const PixelSurface& surface, const Rect& dirty) = 0;
+  // The window's own pixels, for the layer to draw into, the size of its client area; what is
+  // drawn reaches the screen at `present`. The display keeps them (converting them for a screen
+  // that stores pixels otherwise) and answers an exposure of a window that has shown a frame from
+  // them; it forwards the exposure (Exposed) while the window has shown none. The view holds until
+  // the next call for the window or the window goes. Empty when the window has no pixels now
+  // (they could not be made): the window is then to be drawn at a later pass.
+  virtual SurfaceView windowSurface(WindowId id) = 0;
+  // Puts the rectangles drawn in one paint pass on the screen, all in one go.
+  virtual void present(WindowId id, std::span<const Rect> dirty) = 0;
 
   // Hands every waiting event to `sink`; `wait` blocks until at least one arrives.
   virtual void pumpEvents(const Sink& sink, bool wait) = 0;

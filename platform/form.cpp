@@ -260,18 +260,26 @@ void TForm::invalidateClientRect(const Rect& r) {
   invalid_.add(r.intersected(clientRect()));
 }
 
-void TForm::paintRect(const Rect& r) {
+SurfaceView TForm::surface() const {
+  if (Display* display = application_.display(); display != nullptr && windowId_ != 0)
+    return display->windowSurface(windowId_);
+  // Made when first needed, so a form never shown costs no pixels.
+  if (ownPixels_.width() != width() || ownPixels_.height() != height())
+    ownPixels_.resize(width(), height(), color_);
+  return ownPixels_.view();
+}
+
+void TForm::paintRect(const SurfaceView& pixels, const Rect& r) {
   if (r.empty()) return;
-  // The surface is made at the first paint, so a window never shown costs no pixels.
-  if (surface_.width() != width() || surface_.height() != height())
-    surface_.resize(width(), height(), color_);
-  Canvas canvas = Canvas(surface_).clippedTo(r);
+  Canvas canvas = Canvas(pixels).clippedTo(r);
   paintTree(canvas);
 }
 
 std::vector<Rect> TForm::paintInvalid() {
+  const SurfaceView pixels = surface();
+  if (pixels.empty()) return {};
   std::vector<Rect> region = takeInvalidRegion();
-  for (const Rect& r : region) paintRect(r);
+  for (const Rect& r : region) paintRect(pixels, r);
   return region;
 }
 

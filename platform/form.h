@@ -75,11 +75,14 @@ class TForm : public TWinControl {
   bool needsPaint() const { return !invalid_.empty(); }
   // Takes the invalid rectangles, leaving none.
   std::vector<Rect> takeInvalidRegion() { return invalid_.take(); }
-  // Draws `r` of the client area onto the form's surface.
-  void paintRect(const Rect& r);
-  // Both: draws the invalid part and returns the rectangles drawn.
+  // The pixels the form draws into: its window's own, held by the display, or pixels of the
+  // form's own when it has no window. Empty when the window has no pixels now.
+  SurfaceView surface() const;
+  // Draws `r` of the client area into `pixels` (the form's surface).
+  void paintRect(const SurfaceView& pixels, const Rect& r);
+  // Both: draws the invalid part and returns the rectangles drawn. A form whose window has no
+  // pixels now draws nothing and stays invalid.
   std::vector<Rect> paintInvalid();
-  const PixelSurface& surface() const { return surface_; }
   void paint(Canvas& canvas) override;
 
   // The display window of this form, once it has one.
@@ -104,7 +107,7 @@ class TForm : public TWinControl {
   bool modal_ = false;
   int modalResult_ = mrNone;
   InvalidRegion invalid_;
-  PixelSurface surface_;
+  mutable PixelSurface ownPixels_;  // made at the first paint of a form without a window
   std::uint32_t windowId_ = 0;
 };
 

@@ -75,18 +75,21 @@ void MemoryDisplay::setModalFor(WindowId modal, WindowId parent) {
   if (Window* w = find(modal); w != nullptr && find(parent) != nullptr) w->modalFor = parent;
 }
 
-void MemoryDisplay::present(WindowId id, const PixelSurface& surface, const Rect& dirty) {
+SurfaceView MemoryDisplay::windowSurface(WindowId id) {
   Window* w = find(id);
-  if (w == nullptr) return;
+  if (w == nullptr || refusePixels_) return {};
   if (w->pixels.width() != w->rect.width || w->pixels.height() != w->rect.height)
     w->pixels.resize(w->rect.width, w->rect.height);
-  const Rect r = dirty.intersected({0, 0, surface.width(), surface.height()})
-                     .intersected({0, 0, w->rect.width, w->rect.height});
-  if (!r.empty()) {
-    Canvas target(w->pixels);
-    target.drawPixels(r.left, r.top, surface.row(r.top) + r.left, r.width, r.height,
-                      surface.width());
-  }
+  return w->pixels.view();
+}
+
+void MemoryDisplay::present(WindowId id, std::span<const Rect> dirty) {
+  Window* w = find(id);
+  if (w == nullptr) return;
+  w->presented.clear();
+  for (const Rect& d : dirty)
+    if (const Rect r = d.intersected({0, 0, w->rect.width, w->rect.height}); !r.empty())
+      w->presented.push_back(r);
   ++w->presentCount;
 }
 

@@ -22,7 +22,8 @@ class MemoryDisplay : public Display {
     bool shown = false;
     IconImage icon;
     WindowId modalFor = 0;
-    PixelSurface pixels;  // what was presented, the size of the client area
+    PixelSurface pixels;          // the window's own pixels, made when first asked for
+    std::vector<Rect> presented;  // the rectangles of the last present, cut to the window
     int presentCount = 0;
   };
 
@@ -36,7 +37,8 @@ class MemoryDisplay : public Display {
   void hide(WindowId id) override;
   void activate(WindowId id) override;
   void setModalFor(WindowId modal, WindowId parent) override;
-  void present(WindowId id, const PixelSurface& surface, const Rect& dirty) override;
+  SurfaceView windowSurface(WindowId id) override;
+  void present(WindowId id, std::span<const Rect> dirty) override;
   // Hands the queued events over. There is nothing else to wait for: waiting with an empty queue
   // is a fault of the caller, reported as std::logic_error.
   void pumpEvents(const Sink& sink, bool wait) override;
@@ -59,6 +61,8 @@ class MemoryDisplay : public Display {
   void setScreenSize(Size size) { screenSize_ = size; }
   void setPixelsPerInch(int ppi) { pixelsPerInch_ = ppi; }
   void setBitsPerPixel(int bpp) { bitsPerPixel_ = bpp; }
+  // While `refuse` holds, windows get no pixels, as when memory runs out.
+  void refuseWindowPixels(bool refuse) { refusePixels_ = refuse; }
 
  private:
   Window* find(WindowId id);
@@ -70,6 +74,7 @@ class MemoryDisplay : public Display {
   Size screenSize_{1024, 768};
   int pixelsPerInch_ = 96;
   int bitsPerPixel_ = 32;
+  bool refusePixels_ = false;
 };
 
 }  // namespace platform

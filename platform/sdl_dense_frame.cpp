@@ -2,13 +2,15 @@
 
 #include <SDL.h>
 
+#include <new>
 #include <string>
 
 #include "platform/display.h"
 
 namespace platform {
 
-SdlDenseFrame::SdlDenseFrame(SDL_Window* window) : renderer_(SDL_CreateRenderer(window, -1, 0)) {
+SdlDenseFrame::SdlDenseFrame(SDL_Window* window, Size pixelSize)
+    : renderer_(SDL_CreateRenderer(window, -1, 0)), size_(pixelSize) {
   if (renderer_ == nullptr)
     throw DisplayUnavailable(std::string("no renderer for a window on a scaled output: ") +
                              SDL_GetError());
@@ -19,29 +21,52 @@ SdlDenseFrame::~SdlDenseFrame() {
   SDL_DestroyRenderer(renderer_);
 }
 
-void SdlDenseFrame::fitTexture(int width, int height) {
-  if (texture_ != nullptr && textureSize_.width == width && textureSize_.height == height) return;
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                               width, height);
-  if (texture_ == nullptr)
-    throw DisplayUnavailable(std::string("no texture for a window's frames: ") + SDL_GetError());
-  textureSize_ = {width, height};
+SurfaceView SdlDenseFrame::pixels() {
+  if (pixels_.width() != size_.width || pixels_.height() != size_.height) {
+    try {
+      pixels_.resize(size_.width, size_.height);
+    } catch (const std::bad_alloc&) {
+      pixels_ = PixelSurface();
+      return {};
+    }
+  }
+  return pixels_.view();
 }
 
-void SdlDenseFrame::present(const PixelSurface& surface, const Rect& dirty) {
-  const bool fresh = texture_ == nullptr || textureSize_.width != surface.width() ||
-                     textureSize_.height != surface.height();
-  fitTexture(surface.width(), surface.height());
-  // A new texture holds nothing yet: it takes the whole surface.
-  const Rect r = fresh ? Rect{0, 0, surface.width(), surface.height()}
-                       : dirty.intersected({0, 0, surface.width(), surface.height()});
-  if (r.empty()) return;
-  const SDL_Rect changed{r.left, r.top, r.width, r.height};
-  SDL_UpdateTexture(texture_, &changed, surface.row(r.top) + r.left,
-                    surface.width() * static_cast<int>(sizeof(Color)));
+void SdlDenseFrame::makeTexture() {
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                               size_.width, size_.height);
+  if (texture_ == nullptr)
+    throw DisplayUnavailable(std::string("no texture for a window's frames: ") + SDL_GetError());
+}
+
+void SdlDenseFrame::present(std::span<const Rect> dirty) {
+  if (pixels_.width() == 0) return;  // nothing drawn
+  const Rect whole{0, 0, size_.width, size_.height};
+  if (texture_ == nullptr) {
+    // A new texture holds nothing yet: it takes all the pixels.
+    makeTexture();
+    SDL_UpdateTexture(texture_, nullptr, pixels_.row(0),
+                      pixels_.width() * static_cast<int>(sizeof(Color)));
+  } else {
+    for (const Rect& d : dirty) {
+      const Rect r = d.intersected(whole);
+      if (r.empty()) continue;
+      const SDL_Rect changed{r.left, r.top, r.width, r.height};
+      SDL_UpdateTexture(texture_, &changed, pixels_.row(r.top) + r.left,
+                        pixels_.width() * static_cast<int>(sizeof(Color)));
+    }
+  }
+  render();
+}
+
+void SdlDenseFrame::presentAgain() {
+  if (texture_ != nullptr) render();
+}
+
+void SdlDenseFrame::render() {
   // The renderer's buffers are swapped, so every frame is drawn whole.
-  const SDL_Rect whole{0, 0, surface.width(), surface.height()};
+  const SDL_Rect whole{0, 0, size_.width, size_.height};
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, &whole, &whole);
   SDL_RenderPresent(renderer_);

@@ -19,8 +19,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/sdl_dense_frame.h"
 #include "platform/sdl_display.h"
@@ -67,13 +70,17 @@ class SdlDisplay : public Display {
   void hide(WindowId id) override;
   void activate(WindowId id) override;
   void setModalFor(WindowId modal, WindowId parent) override;
-  void present(WindowId id, const PixelSurface& surface, const Rect& dirty) override;
+  SurfaceView windowSurface(WindowId id) override;
+  void present(WindowId id, std::span<const Rect> dirty) override;
   void pumpEvents(const Sink& sink, bool wait) override;
   Size screenSize() const override;
   int pixelsPerInch() const override;
   int bitsPerPixel() const override;
 
  private:
+  // Shows a window's last frame again, when it has one.
+  bool presentAgain(WindowId id);
+
   // Where a modal window belongs. Wayland forgets a window's parent when the window is hidden,
   // so the parent is given again each time the window is shown.
   std::unordered_map<WindowId, WindowId> modalParents_;
@@ -81,6 +88,11 @@ class SdlDisplay : public Display {
   // are dense ones and their sizes and the pointer's places are in points.
   int outputScale_ = 1;
   std::unordered_map<WindowId, std::unique_ptr<SdlDenseFrame>> denseFrames_;
+  // The pixels the layer draws into where the window surface stores them otherwise than as
+  // 0x00RRGGBB words; converted into the surface at present.
+  std::unordered_map<WindowId, PixelSurface> conversionBuffers_;
+  // The windows that have shown a frame: an exposure of one is answered from its surface.
+  std::unordered_set<WindowId> presented_;
 };
 
 bool videoDriverIs(const char* name) {
@@ -101,7 +113,8 @@ int waylandOutputScale() {
 
 // The window's surface, which frames are drawn into. On X11 it is a shared-memory image, which
 // is quick to make; elsewhere (Wayland) it is a streaming texture of an SDL renderer. A window
-// that has no surface could never be seen, so that is an error.
+// that has no surface could never be seen, so that is an error. SDL makes a new surface when the
+// window's size changes, so it is asked for at every paint.
 SDL_Surface* drawingSurfaceOf(SDL_Window* w) {
   SDL_Surface* s = SDL_GetWindowSurface(w);
   if (s != nullptr) return s;
@@ -182,7 +195,7 @@ void translateWindowEvent(const SDL_WindowEvent& w, const Display::Sink& sink) {
     case SDL_WINDOWEVENT_CLOSE:
       sink(w.windowID, CloseRequest{});
       break;
-    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_EXPOSED:       // of a window that has shown no frame yet
     case SDL_WINDOWEVENT_SIZE_CHANGED:  // a new window surface, with nothing drawn in it yet
       sink(w.windowID, Exposed{});
       break;
@@ -244,7 +257,7 @@ Display::WindowId SdlDisplay::createWindow(const std::string& caption, const Rec
   const WindowId id = SDL_GetWindowID(w);
   try {
     if (outputScale_ > 1)
-      denseFrames_[id] = std::make_unique<SdlDenseFrame>(w);
+      denseFrames_[id] = std::make_unique<SdlDenseFrame>(w, Size{r.width, r.height});
     else
       drawingSurfaceOf(w);
   } catch (const DisplayUnavailable&) {
@@ -257,6 +270,8 @@ Display::WindowId SdlDisplay::createWindow(const std::string& caption, const Rec
 void SdlDisplay::destroyWindow(WindowId id) {
   modalParents_.erase(id);
   denseFrames_.erase(id);
+  conversionBuffers_.erase(id);
+  presented_.erase(id);
   if (SDL_Window* w = windowOf(id)) SDL_DestroyWindow(w);
 }
 
@@ -290,6 +305,8 @@ void SdlDisplay::show(WindowId id) {
 }
 
 void SdlDisplay::hide(WindowId id) {
+  // What the window shows when it comes back is for the form to draw.
+  presented_.erase(id);
   if (SDL_Window* w = windowOf(id)) SDL_HideWindow(w);
 }
 
@@ -307,34 +324,88 @@ void SdlDisplay::setModalFor(WindowId modal, WindowId parent) {
   if (m != nullptr && p != nullptr) SDL_SetWindowModalFor(m, p);
 }
 
-void SdlDisplay::present(WindowId id, const PixelSurface& surface, const Rect& dirty) {
+SurfaceView SdlDisplay::windowSurface(WindowId id) {
+  SDL_Window* w = windowOf(id);
+  if (w == nullptr) return {};
+  if (const auto dense = denseFrames_.find(id); dense != denseFrames_.end())
+    return dense->second->pixels();
+  SDL_Surface* target = drawingSurfaceOf(w);
+  if (target->format->format == SDL_PIXELFORMAT_RGB888) {  // 0x00RRGGBB words: drawn in place
+    conversionBuffers_.erase(id);
+    return {static_cast<Color*>(target->pixels), target->w, target->h,
+            target->pitch / static_cast<int>(sizeof(Color))};
+  }
+  PixelSurface& buffer = conversionBuffers_[id];
+  if (buffer.width() != target->w || buffer.height() != target->h) {
+    try {
+      buffer.resize(target->w, target->h);
+    } catch (const std::bad_alloc&) {
+      conversionBuffers_.erase(id);
+      return {};
+    }
+  }
+  return buffer.view();
+}
+
+void SdlDisplay::present(WindowId id, std::span<const Rect> dirty) {
   SDL_Window* w = windowOf(id);
   if (w == nullptr) return;
   if (const auto dense = denseFrames_.find(id); dense != denseFrames_.end()) {
-    dense->second->present(surface, dirty);
+    dense->second->present(dirty);
+    presented_.insert(id);
     return;
   }
   SDL_Surface* target = drawingSurfaceOf(w);
-  const Rect r = dirty.intersected(
-      {0, 0, std::min(surface.width(), target->w), std::min(surface.height(), target->h)});
-  if (r.empty()) return;
-  auto* dst = static_cast<Uint8*>(target->pixels) + r.top * target->pitch +
-              r.left * target->format->BytesPerPixel;
-  const auto* src = reinterpret_cast<const Uint8*>(surface.row(r.top) + r.left);
-  SDL_ConvertPixels(r.width, r.height, SDL_PIXELFORMAT_RGB888, src,
-                    surface.width() * static_cast<int>(sizeof(Color)), target->format->format, dst,
-                    target->pitch);
-  const SDL_Rect rect{r.left, r.top, r.width, r.height};
-  SDL_UpdateWindowSurfaceRects(w, &rect, 1);
+  const auto buffer = conversionBuffers_.find(id);
+  const bool converted = buffer != conversionBuffers_.end();
+  const Rect whole{0, 0, converted ? std::min(buffer->second.width(), target->w) : target->w,
+                   converted ? std::min(buffer->second.height(), target->h) : target->h};
+  std::vector<SDL_Rect> changed;
+  for (const Rect& d : dirty) {
+    const Rect r = d.intersected(whole);
+    if (r.empty()) continue;
+    if (converted) {
+      auto* dst = static_cast<Uint8*>(target->pixels) + r.top * target->pitch +
+                  r.left * target->format->BytesPerPixel;
+      const PixelSurface& source = buffer->second;
+      SDL_ConvertPixels(r.width, r.height, SDL_PIXELFORMAT_RGB888, source.row(r.top) + r.left,
+                        source.width() * static_cast<int>(sizeof(Color)), target->format->format,
+                        dst, target->pitch);
+    }
+    changed.push_back({r.left, r.top, r.width, r.height});
+  }
+  if (changed.empty()) return;
+  SDL_UpdateWindowSurfaceRects(w, changed.data(), static_cast<int>(changed.size()));
+  presented_.insert(id);
+}
+
+bool SdlDisplay::presentAgain(WindowId id) {
+  if (!presented_.contains(id)) return false;
+  if (const auto dense = denseFrames_.find(id); dense != denseFrames_.end()) {
+    dense->second->presentAgain();
+    return true;
+  }
+  SDL_Window* w = windowOf(id);
+  return w != nullptr && SDL_UpdateWindowSurface(w) == 0;
 }
 
 void SdlDisplay::pumpEvents(const Sink& sink, bool wait) {
+  // An exposure of a window that has shown a frame is answered from the window's own pixels.
+  // A size change brings a new surface, which holds no frame until the form draws it again.
+  const auto handle = [&](const SDL_Event& e) {
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+      presented_.erase(e.window.windowID);
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED &&
+        presentAgain(e.window.windowID))
+      return;
+    translate(e, sink, outputScale_);
+  };
   SDL_Event e;
   if (wait) {
     if (SDL_WaitEvent(&e) == 0) return;
-    translate(e, sink, outputScale_);
+    handle(e);
   }
-  while (SDL_PollEvent(&e) != 0) translate(e, sink, outputScale_);
+  while (SDL_PollEvent(&e) != 0) handle(e);
 }
 
 Size SdlDisplay::screenSize() const {

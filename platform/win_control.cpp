@@ -87,17 +87,40 @@ bool TWinControl::childCovers(const Rect& area) const {
   return false;
 }
 
+std::size_t TWinControl::coveringGraphic(const Rect& area) const {
+  for (std::size_t i = graphic_.size(); i-- > 0;) {
+    const TControl* g = graphic_[i];
+    if (g->visible() && g->isOpaque() && g->bounds().covers(area)) return i;
+  }
+  return graphic_.size();
+}
+
+void TWinControl::paintOwnLayer(Canvas& canvas) {
+  // A picture that covers all that is to be drawn hides the face and what lies beneath it: they
+  // are left out. Should that picture fail to draw, the face is shown instead.
+  const std::size_t cover = coveringGraphic(canvas.clipRect());
+  if (cover == graphic_.size()) paint(canvas);
+  for (std::size_t i = cover == graphic_.size() ? 0 : cover; i < graphic_.size(); ++i) {
+    TControl* g = graphic_[i];
+    if (!g->visible() || !canvas.isVisible(g->bounds())) continue;
+    Canvas c = canvas.child(g->bounds());
+    if (i != cover) {
+      g->paint(c);
+      continue;
+    }
+    try {
+      g->paint(c);
+    } catch (...) {
+      paint(canvas);
+      throw;
+    }
+  }
+}
+
 void TWinControl::paintTree(Canvas& canvas) {
   // Where one opaque child covers all that is to be drawn, this control's face and pictures
   // would be painted over at once: leave them out.
-  if (!childCovers(canvas.clipRect())) {
-    paint(canvas);
-    for (TControl* g : graphic_) {
-      if (!g->visible() || !canvas.isVisible(g->bounds())) continue;
-      Canvas c = canvas.child(g->bounds());
-      g->paint(c);
-    }
-  }
+  if (!childCovers(canvas.clipRect())) paintOwnLayer(canvas);
   for (std::size_t i = 0; i < windowed_.size(); ++i) {
     TWinControl* w = windowed_[i];
     if (!w->visible() || !canvas.isVisible(w->bounds()) || coveredByLaterSibling(i)) continue;

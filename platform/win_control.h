@@ -73,6 +73,10 @@ class TWinControl : public TControl {
   void adopt(std::unique_ptr<TControl> child);
   bool coveredByLaterSibling(std::size_t index) const;
   bool childCovers(const Rect& area) const;
+  // The index of the last graphic child that covers `area` with opaque pixels, or the count of
+  // graphic children when none does.
+  std::size_t coveringGraphic(const Rect& area) const;
+  void paintOwnLayer(Canvas& canvas);
 
   std::vector<std::unique_ptr<TControl>> owned_;  // creation order
   std::vector<TWinControl*> windowed_;

@@ -41,8 +41,8 @@ std::uint32_t pixelValue(Color c, const PixelFormat& f) {
          channel(c & 0xFF, f.blueMask);
 }
 
-void convertRect(const PixelSurface& surface, const Rect& r, const PixelFormat& f,
-                 std::uint8_t* out, std::size_t outStride) {
+void convertRect(const SurfaceView& surface, const Rect& r, const PixelFormat& f, std::uint8_t* out,
+                 std::size_t outStride) {
   const int bytes = f.bitsPerPixel / 8;
   for (int y = r.top; y < r.bottom(); ++y, out += outStride) {
     const Color* in = surface.row(y) + r.left;

@@ -34,7 +34,7 @@ std::uint32_t pixelValue(Color c, const PixelFormat& f);
 
 // Writes the pixels of `r` in `surface` to `out` (the first byte of the rectangle's first row),
 // `outStride` bytes a row.
-void convertRect(const PixelSurface& surface, const Rect& r, const PixelFormat& f,
-                 std::uint8_t* out, std::size_t outStride);
+void convertRect(const SurfaceView& surface, const Rect& r, const PixelFormat& f, std::uint8_t* out,
+                 std::size_t outStride);
 
 }  // namespace platform::xcb

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string_view>
 
 #include "platform/xcb/atoms.h"
@@ -65,7 +66,8 @@ class XcbDisplay : public Display {
   void hide(WindowId id) override;
   void activate(WindowId id) override;
   void setModalFor(WindowId modal, WindowId parent) override;
-  void present(WindowId id, const PixelSurface& surface, const Rect& dirty) override;
+  SurfaceView windowSurface(WindowId id) override;
+  void present(WindowId id, std::span<const Rect> dirty) override;
   void pumpEvents(const Sink& sink, bool wait) override;
   int pixelsPerInch() const override { return pixelsPerInch_; }
   int bitsPerPixel() const override { return screen_->root_depth; }
@@ -80,6 +82,7 @@ class XcbDisplay : public Display {
   void buttonPress(const xcb_button_press_event_t& e, const Sink& sink);
   void clientMessage(const xcb_client_message_event_t& e, const Sink& sink);
   void configure(const xcb_configure_notify_event_t& e, const Sink& sink);
+  void expose(const xcb_expose_event_t& e, const Sink& sink);
   void readFrameExtents(XWindow& w);
   void reportError(const xcb_generic_error_t& error);
   void throwIfLost() const;
@@ -184,7 +187,8 @@ Display::WindowId XcbDisplay::createWindow(const std::string& caption, const Rec
   w.id = id;
   w.rect = r;
   w.placement.emplace(Point{r.left, r.top});
-  w.image = std::make_unique<WindowImage>(connection_, format_, screen_->root_depth);
+  w.image = std::make_unique<WindowImage>(connection_, format_, screen_->root_depth,
+                                          Size{r.width, r.height});
   return id;
 }
 
@@ -219,7 +223,7 @@ void XcbDisplay::show(WindowId id) {
   if (w == nullptr || w->mapped) return;
   w->mapped = true;
   // A window that is never shown costs no shared memory.
-  if (shmAvailable_ && !w->shareTried) w->image->shareMemory(w->rect.width, w->rect.height);
+  if (shmAvailable_ && !w->shareTried) w->image->shareMemory();
   w->shareTried = true;
   xcb_map_window(connection_, id);
   xcb_flush(connection_);
@@ -229,6 +233,7 @@ void XcbDisplay::hide(WindowId id) {
   XWindow* w = find(id);
   if (w == nullptr || !w->mapped) return;
   w->mapped = false;
+  w->image->forgetFrame();
   xcb_unmap_window(connection_, id);
   // The synthetic UnmapNotify tells a window manager the window is withdrawn.
   xcb_unmap_notify_event_t event{};
@@ -303,10 +308,15 @@ void XcbDisplay::setModalFor(WindowId modal, WindowId parent) {
   }
 }
 
-void XcbDisplay::present(WindowId id, const PixelSurface& surface, const Rect& dirty) {
+SurfaceView XcbDisplay::windowSurface(WindowId id) {
+  XWindow* w = find(id);
+  return w != nullptr ? w->image->pixels() : SurfaceView{};
+}
+
+void XcbDisplay::present(WindowId id, std::span<const Rect> dirty) {
   XWindow* w = find(id);
   if (w == nullptr || xcb_connection_has_error(connection_)) return;
-  w->image->put(id, gc_, surface, dirty.intersected({0, 0, w->rect.width, w->rect.height}));
+  w->image->put(id, gc_, dirty);
   xcb_flush(connection_);
 }
 
@@ -370,11 +380,9 @@ void XcbDisplay::translate(const xcb_generic_event_t& e, const Sink& sink) {
     case XCB_MAPPING_NOTIFY:
       keyboard_.forgetMap();
       break;
-    case XCB_EXPOSE: {
-      const auto& x = reinterpret_cast<const xcb_expose_event_t&>(e);
-      sink(x.window, Exposed{{x.x, x.y, x.width, x.height}});
+    case XCB_EXPOSE:
+      expose(reinterpret_cast<const xcb_expose_event_t&>(e), sink);
       break;
-    }
     case XCB_FOCUS_IN: {
       const auto& f = reinterpret_cast<const xcb_focus_in_event_t&>(e);
       if (f.detail != XCB_NOTIFY_DETAIL_POINTER && f.mode != XCB_NOTIFY_MODE_GRAB &&
@@ -441,6 +449,19 @@ void XcbDisplay::readFrameExtents(XWindow& w) {
     w.placement->setFrameOffset({static_cast<int>(extents[0]), static_cast<int>(extents[2])});
   }
   std::free(reply);
+}
+
+void XcbDisplay::expose(const xcb_expose_event_t& x, const Sink& sink) {
+  const Rect area{x.x, x.y, x.width, x.height};
+  // A window that has shown a frame is put again from its own image; the form draws one that
+  // has not.
+  XWindow* w = find(x.window);
+  if (w != nullptr && w->image->holdsFrame()) {
+    w->image->put(x.window, gc_, std::span(&area, 1));
+    xcb_flush(connection_);
+  } else {
+    sink(x.window, Exposed{area});
+  }
 }
 
 void XcbDisplay::configure(const xcb_configure_notify_event_t& c, const Sink& sink) {

@@ -45,11 +45,11 @@ TEST_F(ErrorBoxTest, AnErrorInAHandlerShowsTheBoxOverTheMainWindowWhichTakesNoIn
         EXPECT_LE(std::abs(2 * w.rect.left + w.rect.width - (2 * 185 + 633)), 1) << "centred";
         EXPECT_LE(std::abs(2 * w.rect.top + w.rect.height - (2 * 135 + 466)), 1);
         // What reached the screen: the icon's red and the focused OK button's heavy frame.
+        EXPECT_GE(w.presentCount, 1);
         const platform::Rect icon = errorBox()->Icon->bounds();
         const platform::Rect ok = errorBox()->OkButton->bounds();
         EXPECT_EQ(w.pixels.pixel(icon.left + 5, icon.top + 16), platform::errorIconRed);
         EXPECT_EQ(w.pixels.pixel(ok.left, ok.top + 10), platform::clBlack);
-        EXPECT_EQ(w.pixels.pixels(), errorBox()->surface().pixels());
 
         const platform::Point bb5Tp = centreOf(*Form1->Button1);
         queueForMainWindow(platform::MouseDown{platform::MouseButton::Left, bb5Tp, 1});

@@ -24,7 +24,8 @@ TEST_F(MainWindowTest, StartsWithTheCoverTheFirstPageAndBb5TpFocused) {
   EXPECT_EQ(window->role, platform::WindowRole::Main);
   EXPECT_EQ(window->caption, Form1->caption());
   EXPECT_EQ(window->rect, (platform::Rect{185, 135, 633, 466}));
-  EXPECT_EQ(window->pixels.pixels(), Form1->surface().pixels()) << "the first paint was presented";
+  EXPECT_EQ(window->presented, (std::vector<platform::Rect>{{0, 0, 633, 466}}))
+      << "the first paint was presented whole";
   EXPECT_EQ(display().activeWindow(), Form1->windowId());
 
   const auto& children = Form1->windowedChildren();

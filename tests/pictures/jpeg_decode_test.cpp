@@ -205,10 +205,12 @@ TEST(JpegDecodeTest, FatalErrorBeforeSizingLeavesAnEmptyPicture) {
   const Bytes file = withUndefinedQuantTable(fixtures::encodeJpeg({.width = 40, .height = 30}));
   Drawn drawn(file);
   EXPECT_EQ(drawn.image->width(), 40);
+  EXPECT_TRUE(drawn.image->coversItsSize()) << "as a JPEG picture is expected to";
   platform::Canvas canvas(drawn.surface);
   expectJpegError(*drawn.image, canvas, JERR_NO_QUANT_TABLE);
   EXPECT_NO_THROW(drawn.image->draw(canvas, 0, 0));
   EXPECT_TRUE(drawn.image->decodedBitmap()->empty());
+  EXPECT_FALSE(drawn.image->coversItsSize()) << "what lies beneath shows through";
   EXPECT_EQ(drawn.surface.pixels(), std::vector<Color>(40 * 30, kSentinel));
 }
 

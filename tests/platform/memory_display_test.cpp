@@ -50,7 +50,9 @@ TEST_F(MemoryDisplayTest, KeepsWhatTheApplicationAskedOfEachWindow) {
   EXPECT_EQ(w.caption, "Repair shop");
   EXPECT_TRUE(w.shown);
   EXPECT_EQ(display->activeWindow(), main->windowId());
-  EXPECT_EQ(w.pixels.pixels(), main->surface().pixels()) << "the whole window was presented";
+  EXPECT_EQ(w.presented, (std::vector<platform::Rect>{{0, 0, 200, 100}}))
+      << "the whole window was presented";
+  EXPECT_EQ(w.pixels.pixel(1, 1), main->color()) << "the form drew into the window's own pixels";
 
   app->post(*dialog, platform::Moved{{300, 310}});
   main->onOk = [this] { dialog->ShowModal(); };
@@ -67,17 +69,33 @@ TEST_F(MemoryDisplayTest, KeepsWhatTheApplicationAskedOfEachWindow) {
   EXPECT_FALSE(windowOf(*dialog).shown) << "the close request reached the dialog by its window";
 }
 
-TEST_F(MemoryDisplayTest, PresentCopiesOnlyTheDirtyRectangleCutToTheWindow) {
-  const platform::Color red = platform::rgb(255, 0, 0);
-  const platform::PixelSurface surface(200, 100, red);
-  display->present(main->windowId(), surface, {190, 95, 20, 20});
+TEST_F(MemoryDisplayTest, OnePaintPassPresentsAllItsRectanglesAtOnce) {
+  main->Show();
+  app->processMessages();
   const MemoryDisplay::Window& w = windowOf(*main);
-  ASSERT_EQ(w.pixels.width(), 200);
-  ASSERT_EQ(w.pixels.height(), 100);
-  EXPECT_EQ(w.pixels.pixel(190, 95), red);
-  EXPECT_EQ(w.pixels.pixel(199, 99), red);
-  EXPECT_EQ(w.pixels.pixel(189, 95), 0u);
-  EXPECT_EQ(w.pixels.pixel(190, 94), 0u);
+  const int before = w.presentCount;
+  // Two places apart, which the pass draws without the space between them.
+  main->invalidateClientRect({0, 0, 10, 10});
+  main->invalidateClientRect({150, 60, 80, 80});
+  app->processMessages();
+  EXPECT_EQ(w.presentCount, before + 1);
+  EXPECT_EQ(w.presented, (std::vector<platform::Rect>{{0, 0, 10, 10}, {150, 60, 50, 40}}))
+      << "both rectangles, cut to the window";
+}
+
+TEST_F(MemoryDisplayTest, AWindowWithoutPixelsIsDrawnAtALaterPassWhenItHasThem) {
+  display->refuseWindowPixels(true);
+  main->Show();
+  app->processMessages();
+  const MemoryDisplay::Window& w = windowOf(*main);
+  EXPECT_EQ(w.presentCount, 0) << "nothing to draw into, nothing presented";
+  EXPECT_TRUE(main->needsPaint()) << "the window stays to be drawn";
+
+  display->refuseWindowPixels(false);
+  app->processMessages();
+  EXPECT_FALSE(main->needsPaint());
+  EXPECT_EQ(w.presented, (std::vector<platform::Rect>{{0, 0, 200, 100}}));
+  EXPECT_EQ(w.pixels.pixel(1, 1), main->color());
 }
 
 TEST_F(MemoryDisplayTest, WaitingWithNothingQueuedIsAnErrorAndADestroyedWindowLosesItsEvents) {

@@ -62,7 +62,7 @@ TEST_F(MessageBoxTest, AShortMessageStandsBesideTheIconAboveAFocusedOkButton) {
   EXPECT_EQ(box->activeControl(), box->OkButton);
   EXPECT_EQ(box->OkButton->caption(), "OK");
 
-  const PixelSurface& s = box->surface();
+  const SurfaceView s = box->surface();
   EXPECT_EQ(s.pixel(2, 2), clBtnFace);
   EXPECT_EQ(s.pixel(12 + 5, 12 + 16), errorIconRed) << "the disc left of the cross";
   EXPECT_EQ(s.pixel(12 + 16, 12 + 16), errorIconCross) << "the middle of the cross";

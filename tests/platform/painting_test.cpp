@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/color.h"
 #include "tests/platform/test_form.h"
 
@@ -91,6 +93,87 @@ TEST_F(PaintingTest, AnExposureRedrawsTheExposedRectangleOrTheWholeWindow) {
   EXPECT_EQ(form->takeInvalidRegion(), (std::vector<Rect>{{2, 3, 20, 10}}));
   form->handleMessage(Exposed{});
   EXPECT_EQ(form->takeInvalidRegion(), (std::vector<Rect>{form->clientRect()}));
+}
+
+namespace {
+
+// A panel that counts how often its own face is painted.
+class CountingPanel : public TPanel {
+ public:
+  using TPanel::TPanel;
+  void paint(Canvas& canvas) override {
+    ++paints;
+    TPanel::paint(canvas);
+  }
+  int paints = 0;
+};
+
+// A picture stand-in that says whether it covers its rectangle with opaque pixels, and can fail.
+class PictureControl : public CountingControl {
+ public:
+  using CountingControl::CountingControl;
+  bool isOpaque() const override { return opaque; }
+  void paint(Canvas& canvas) override {
+    if (fails) throw std::runtime_error("the picture cannot be drawn");
+    CountingControl::paint(canvas);
+  }
+  bool opaque = true;
+  bool fails = false;
+};
+
+// A panel with a label-like graphic child and, above it, a picture of the panel's size.
+struct FrameWithPicture {
+  FrameWithPicture() {
+    panel.setBounds(0, 0, 40, 30);
+    below = &panel.add<CountingControl>("Below");
+    below->setBounds(2, 2, 10, 10);
+    picture = &panel.add<PictureControl>("Picture");
+    picture->setBounds(0, 0, 40, 30);
+  }
+  void paint(const Rect& area) {
+    Canvas canvas = Canvas(surface).clippedTo(area);
+    panel.paintTree(canvas);
+  }
+  CountingPanel panel{"Frame"};
+  CountingControl* below = nullptr;
+  PictureControl* picture = nullptr;
+  PixelSurface surface{40, 30, clBlack};
+};
+
+}  // namespace
+
+TEST(FramePainting, AFrameCoveredByAnOpaquePictureIsNotPaintedUnderneath) {
+  struct Case {
+    const char* what;
+    bool opaque;
+    Rect pictureBounds;
+    Rect area;
+    int facePaints;
+  };
+  const Case cases[] = {
+      {"opaque picture over the whole frame", true, {0, 0, 40, 30}, {0, 0, 40, 30}, 0},
+      {"transparent picture", false, {0, 0, 40, 30}, {0, 0, 40, 30}, 1},
+      {"opaque picture over part of the frame", true, {0, 0, 40, 20}, {0, 0, 40, 30}, 1},
+      {"the drawn part lies within the picture", true, {0, 0, 40, 20}, {0, 0, 10, 10}, 0},
+  };
+  for (const Case& c : cases) {
+    FrameWithPicture frame;
+    frame.picture->opaque = c.opaque;
+    frame.picture->setBounds(c.pictureBounds.left, c.pictureBounds.top, c.pictureBounds.width,
+                             c.pictureBounds.height);
+    frame.paint(c.area);
+    EXPECT_EQ(frame.panel.paints, c.facePaints) << c.what;
+    EXPECT_EQ(frame.below->paints, c.facePaints) << c.what << ": what lies beneath the picture";
+    EXPECT_EQ(frame.picture->paints, 1) << c.what;
+  }
+}
+
+TEST(FramePainting, AFrameWhosePictureFailsShowsItsFaceAndTheErrorGoesOn) {
+  FrameWithPicture frame;
+  frame.picture->fails = true;
+  EXPECT_THROW(frame.paint({0, 0, 40, 30}), std::runtime_error);
+  EXPECT_EQ(frame.panel.paints, 1);
+  EXPECT_EQ(frame.surface.pixel(20, 15), frame.panel.color()) << "not the black left beneath";
 }
 
 TEST(Canvas, ClipsEveryDrawingToItsRectangle) {

@@ -41,10 +41,10 @@ TEST(PixelFormatTest, ConvertsToTheScreensLayout) {
       // red step 5, green 3 (0x80 = 128 → 2.5 rounds to 3), blue 1; pure blue step 5
       {"colour cube", cube, {5 * 36 + 3 * 6 + 1 + 16, 5 + 16}},
   };
-  const PixelSurface surface = twoPixels();
+  PixelSurface surface = twoPixels();
   for (const Case& c : cases) {
     std::vector<std::uint8_t> out(c.bytes.size(), 0xAA);
-    convertRect(surface, {0, 0, 2, 1}, c.format, out.data(), out.size());
+    convertRect(surface.view(), {0, 0, 2, 1}, c.format, out.data(), out.size());
     EXPECT_EQ(out, c.bytes) << c.what;
   }
 }
@@ -53,7 +53,7 @@ TEST(PixelFormatTest, WritesOnlyTheRectangleAtTheGivenStride) {
   PixelSurface s(3, 2, 0x010203);
   s.row(1)[2] = 0x0A0B0C;
   std::vector<std::uint8_t> out(2 * 8, 0);
-  convertRect(s, {1, 0, 2, 2}, PixelFormat{}, out.data(), 8);
+  convertRect(s.view(), {1, 0, 2, 2}, PixelFormat{}, out.data(), 8);
   EXPECT_EQ(out[12], 0x0C);
   EXPECT_EQ(out[13], 0x0B);
   EXPECT_EQ(out[14], 0x0A);
