@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "platform/page_advice.h"
+#include "platform/os/page_advice.h"
 #include "platform/xcb/put_image_pieces.h"
 
 namespace platform::xcb {
