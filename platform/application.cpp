@@ -160,7 +160,8 @@ std::string TApplication::errorBoxText(const std::string& message) {
 
 void TApplication::showErrorBox(const std::string& caption, const std::string& text) {
   std::cerr << caption << ": " << text << '\n';
-  if (display_) showErrorMessage(*this, caption, text);
+  if (display_ && !display_->showSystemErrorBox(caption, text))
+    showErrorMessage(*this, caption, text);
 }
 
 void TApplication::handleException(const std::exception& error) {

@@ -70,8 +70,8 @@ class TApplication {
 
   // Shows an error box; showErrorBox unless tests replace it to read the text.
   std::function<void(const std::string& caption, const std::string& text)> messageBox;
-  // Writes the error to standard error and, when there is a display, shows it in the layer's own
-  // error box until that is closed.
+  // Writes the error to standard error and, when there is a display, shows it until it is closed:
+  // in the system's own error box where the display has one, else in the layer's own.
   void showErrorBox(const std::string& caption, const std::string& text);
 
   // Shows `error` in a box captioned with the title; the loop goes on.

@@ -14,6 +14,7 @@ void PixelSurface::resize(int width, int height, Color fill) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   const std::size_t count = static_cast<std::size_t>(width_) * height_;
+  fill = colorToRGB(fill);
   if (count > pixels_.capacity()) {
     std::vector<Color>().swap(pixels_);
     pixels_.reserve(count);
@@ -38,6 +39,7 @@ Canvas Canvas::clippedTo(const Rect& r) const {
 }
 
 void Canvas::fillRect(const Rect& r, Color c) {
+  c = colorToRGB(c);
   const Rect area = clip_.intersected(r.translated(originX_, originY_));
   if (area.empty()) return;
   for (int y = area.top; y < area.bottom(); ++y) {
@@ -48,7 +50,7 @@ void Canvas::fillRect(const Rect& r, Color c) {
 
 void Canvas::setPixel(int x, int y, Color c) {
   const Point p{x + originX_, y + originY_};
-  if (clip_.contains(p)) surface_->row(p.y)[p.x] = c;
+  if (clip_.contains(p)) surface_->row(p.y)[p.x] = colorToRGB(c);
 }
 
 Color Canvas::pixel(int x, int y) const {
@@ -59,6 +61,7 @@ Color Canvas::pixel(int x, int y) const {
 void Canvas::blendPixel(int x, int y, Color c, std::uint8_t coverage) {
   const Point p{x + originX_, y + originY_};
   if (coverage == 0 || !clip_.contains(p)) return;
+  c = colorToRGB(c);
   Color& dst = surface_->row(p.y)[p.x];
   if (coverage == 255) {
     dst = c;

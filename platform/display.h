@@ -65,6 +65,12 @@ class Display {
   // Hands every waiting event to `sink`; `wait` blocks until at least one arrives.
   virtual void pumpEvents(const Sink& sink, bool wait) = 0;
 
+  // Shows an error box of the system's own (error icon, the text, OK) captioned `caption`, and
+  // returns when it is closed. False when the system has none: the layer then draws its own.
+  virtual bool showSystemErrorBox(const std::string& /*caption*/, const std::string& /*text*/) {
+    return false;
+  }
+
   // The size of the screen the windows are placed on; 0 × 0 when the display cannot tell.
   virtual Size screenSize() const { return {}; }
   virtual int pixelsPerInch() const = 0;

@@ -91,7 +91,8 @@ TEST(PictureErrors, AJpegThatFailsAtItsFirstDrawingIsReportedOnceAndNeverTriedAg
   form->invalidate();
   app.processMessages();
   EXPECT_EQ(boxes.shown.size(), 1u) << "the failed picture is drawn as it is, with no new attempt";
-  EXPECT_EQ(form->surface().pixel(50, 50), platform::clBtnFace) << "an empty bitmap draws nothing";
+  EXPECT_EQ(form->surface().pixel(50, 50), platform::colorToRGB(platform::clBtnFace))
+      << "an empty bitmap draws nothing";
 }
 
 TEST(PictureErrors, ABrokenPictureAtTheStartShowsApplicationErrorInABoxOfItsOwnUntilOk) {

@@ -1,0 +1,168 @@
+#!/usr/bin/env python3
+"""The real Windows program, corvuline.exe, under Wine in Xvfb, with the X tests' scenarios.
+
+At 96, 120 and 144 pixels per inch (Wine's LogPixels): the cover at start, a topic click showing
+its diagram pixel for pixel, the page arrows, "BB5 TP" with a model and "EXIT", "ABOUT" with the
+photograph, a close request ending the program with exit code 0; at 120 and 144 the layout scaled
+by the rule and the pictures at their own pixel size (the HiDPI test's checks, the window found
+inside Wine's frame). Then the keyboard (Tab, Enter, Space, Alt+F4), a copy named REPAIR.EXE, the
+start-up error box with exit code 1, and the end of the session.
+
+Paths as for the X tests (corvuline_case.py): --corvuline is the Windows program, --broken-start
+its fixture that fails at start, --close-request and --assets as there; CORVULINE_WINDOW_LAYOUT
+the Linux window_layout tool; the Wine prefix as wine_case.py says.
+"""
+
+import shutil
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+import corvuline_case
+from bounded_process import BoundedProcess
+from corvuline_case import APP_LIFETIME_SECONDS, CorvulineTestCase, configured_path
+from corvuline_layout import ABOUT_WINDOW_NAME, MAIN_WINDOW_NAME, TEST_POINT_WINDOW_NAME
+from program_windows import window_layout
+import test_hidpi_e2e as hidpi
+from virtual_screen import VirtualScreen
+from wine_case import WinePrefix, client_rect, take_wine_options
+
+WINE_CASES = [(96, "LogPixels"), (120, "LogPixels"), (144, "LogPixels")]
+LARGEST_FRAME_SIDE = 12
+MAIN_CLIENT_SIZE = (633, 466)
+
+
+class WineStart:
+    """Starting a Windows program of the tests under Wine, and finding its windows' client
+    areas inside the frames Wine draws."""
+
+    def start_corvuline(self, program="corvuline", window_name=MAIN_WINDOW_NAME, path=None):
+        self.app = BoundedProcess(["wine", str(path or configured_path(program))],
+                                  APP_LIFETIME_SECONDS, env=self.wine.environment())
+        self.addCleanup(self.app.stop)
+        try:
+            return self.screen.find_visible_window(window_name)
+        except AssertionError as error:
+            raise AssertionError(f"{error}\nstderr: {self.app.stderr_text()[-3000:]}\n"
+                                 f"windows: {self.screen.window_tree()}")
+
+    def client_of(self, window_id, width, height):
+        geometry = self.screen.geometry(window_id)
+        self.assertTrue(geometry.mapped)
+        client = client_rect(geometry, width, height)
+        side = client.left - geometry.left
+        self.assertTrue(0 <= side <= LARGEST_FRAME_SIDE and (geometry.width - width) == 2 * side,
+                        f"no frame of even width around a {width} x {height} client area in "
+                        f"{geometry}")
+        return client
+
+
+# The X HiDPI test's checks, on the Windows program (imported as a module, so that its own test
+# does not run here).
+class ProgramUnderWineAtEachDensity(WineStart, hidpi.HiDpiTest):
+    def test_every_case(self):
+        designed = window_layout(96)
+        for ppi, way in WINE_CASES:
+            with self.subTest(ppi=ppi, way=way):
+                self.run_case(ppi, way, designed)
+
+    def run_case(self, ppi, way, designed):
+        self.screen = VirtualScreen(configured_path("close_request"), "2048x1536x24")
+        self.screen.start()
+        self.wine = WinePrefix(self.screen)
+        try:
+            self.wine.make()
+            self.wine.set_desktop(pixels_per_inch=ppi)
+            built = window_layout(ppi)
+            self.expected = {name: hidpi.expected_form(designed[name], built[name]["text_height"])
+                             for name in designed}
+            if ppi != 96:
+                self.check_rule_against_the_built_windows(built, ppi)
+            self.check_the_screen()
+        finally:
+            if self.app is not None:
+                self.app.stop()
+                self.app = None
+            self.wine.remove()
+            self.screen.stop()
+
+    def assert_window_size(self, window_id, form):
+        return self.client_of(window_id, form["width"], form["height"])
+
+
+class ProgramUnderWine(WineStart, CorvulineTestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.class_screen = VirtualScreen(None)
+        cls.class_screen.start()
+        cls.wine = WinePrefix(cls.class_screen)
+        cls.wine.make()
+        cls.wine.set_desktop()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.wine.remove()
+        cls.class_screen.stop()
+
+    def setUp(self):
+        self.screen = self.class_screen
+        self.app = None
+
+    def test_the_keyboard_works_the_windows_and_alt_f4_closes_each_once(self):
+        main = self.start_corvuline()
+        # With no window manager the X server's keyboard focus follows the pointer.
+        self.screen.move_pointer(*self.client_of(main, *MAIN_CLIENT_SIZE).centre())
+        self.screen.press("Return")  # "BB5 TP" has the focus at start
+        test_points = self.screen.find_visible_window(TEST_POINT_WINDOW_NAME)
+        self.screen.move_pointer(*self.screen_centre(test_points))
+        self.screen.press("alt+F4")
+        self.assertTrue(self.screen.wait_until_unmapped(test_points), "Alt+F4 left it shown")
+
+        self.screen.move_pointer(*self.client_of(main, *MAIN_CLIENT_SIZE).centre())
+        self.screen.press("Tab")  # to "ABOUT"
+        self.screen.press("space")
+        about = self.screen.find_visible_window(ABOUT_WINDOW_NAME)
+        self.screen.move_pointer(*self.screen_centre(about))
+        self.screen.press("alt+F4")
+        self.assertTrue(self.screen.wait_until_unmapped(about), "Alt+F4 left it shown")
+        time.sleep(1)  # a second close would reach the main window now
+        self.assertTrue(self.app.is_running(), "closing a dialog ended the program")
+
+        self.screen.move_pointer(*self.client_of(main, *MAIN_CLIENT_SIZE).centre())
+        self.screen.press("alt+F4")
+        self.assert_exits_with(0)
+
+    def test_a_copy_named_repair_exe_is_repair_on_the_taskbar(self):
+        with tempfile.TemporaryDirectory() as folder:
+            copy = Path(folder) / "REPAIR.EXE"
+            shutil.copyfile(configured_path("corvuline"), copy)
+            main = self.start_corvuline(path=copy)
+            self.assertNotEqual(self.screen.visible_windows("^Repair$"), [],
+                                "no taskbar window named Repair: " + self.screen.window_tree())
+            self.screen.send_close_request(main)
+            self.assert_exits_with(0)
+
+    def test_a_window_that_cannot_be_built_shows_application_error_and_exits_1(self):
+        self.start_corvuline("broken_start", window_name="^Application Error$")
+        self.assertTrue(self.app.is_running())
+        box = self.screen.find_visible_window("^Application Error$")
+        self.screen.move_pointer(*self.screen_centre(box))
+        self.screen.press("Return")
+        self.assert_exits_with(1)
+
+    def test_the_end_of_the_session_ends_it_with_exit_code_0(self):
+        self.start_corvuline()
+        self.wine.run("wineboot", "--end-session")
+        self.assert_exits_with(0)
+
+    def screen_centre(self, window_id):
+        g = self.screen.geometry(window_id)
+        return (g.left + g.width // 2, g.top + g.height // 2)
+
+
+if __name__ == "__main__":
+    arguments = corvuline_case.take_path_options(corvuline_case._paths)
+    sys.argv = [arguments[0]] + take_wine_options(arguments[1:])
+    unittest.main(argv=sys.argv, verbosity=2)
