@@ -10,7 +10,7 @@ test: it prints every run, the medians and the ratio.
 
 Usage: measure_startup_wine.py CORVULINE_EXE PLAIN_IMAGE_WINDOW_EXE FIRST_FRAME_TIME ASSETS
        [RUNS] [X11_CORVULINE]
-The Wine prefix as wine_case.py says.
+Wine as wine_session.py says.
 """
 
 import os
@@ -23,8 +23,7 @@ from pathlib import Path
 from corvuline_layout import DIAGRAM_AREA, MAIN_WINDOW
 from measure_startup import COVER_POINTS, cover_path, probe
 from PIL import Image
-from virtual_screen import VirtualScreen
-from wine_case import WinePrefix, client_rect, take_wine_options
+from wine_session import CLASSIC_LIGHT_SCHEME, WineSession, client_rect, end_wineserver
 
 RUN_SECONDS = 60
 RESIDENT_AFTER_SECONDS = 2.0
@@ -42,14 +41,14 @@ def cover_probes(screen, wine, command, assets):
     finally:
         process.terminate()
         process.wait()
-        wine.end_server()
+        end_wineserver(wine.environment())
     client = client_rect(geometry, MAIN_WINDOW.width, MAIN_WINDOW.height)
     cover = Image.open(cover_path(assets)).convert("RGB")
     area = DIAGRAM_AREA.inside(client)
     return [probe(area.left + x, area.top + y, cover.getpixel((x, y))) for x, y in COVER_POINTS]
 
 
-def first_frame_ms(screen, wine, first_frame_time, probes, command):
+def first_frame_ms(wine, first_frame_time, probes, command):
     done = subprocess.run([str(first_frame_time), *probes, "--", "wine", *map(str, command)],
                           env=wine.environment(), capture_output=True, timeout=RUN_SECONDS)
     if done.returncode != 0:
@@ -82,27 +81,23 @@ def resident_kib(name_part, start_command, env):
 
 
 def main():
-    arguments = take_wine_options(sys.argv[1:])
+    arguments = sys.argv[1:]
     corvuline, plain, first_frame_time, assets = map(Path, arguments[:4])
     runs = int(arguments[4]) if len(arguments) > 4 else 5
     x11_corvuline = Path(arguments[5]) if len(arguments) > 5 else None
-    screen = VirtualScreen(None)
-    screen.start()
-    wine = WinePrefix(screen)
-    try:
-        wine.make()
-        wine.set_desktop()
-        subprocess.Popen(["wineserver", "-p"], env=wine.environment()).wait()
-        programs = {"corvuline.exe": [corvuline], "plain_image_window_win32.exe":
-                    [plain, cover_path(assets)]}
+    with WineSession() as wine:
+        screen = wine.screen
+        wine.set_colour_scheme(CLASSIC_LIGHT_SCHEME)
+        programs = {"corvuline.exe": [corvuline],
+                    "plain_image_window_win32.exe": [plain, cover_path(assets)]}
         probes = {name: cover_probes(screen, wine, command, assets)
                   for name, command in programs.items()}
-        subprocess.Popen(["wineserver", "-p"], env=wine.environment()).wait()
+        # A wineserver that stays between the runs, as it does on a desktop where Wine runs.
+        subprocess.run(["wineserver", "-p"], env=wine.environment(), check=True)
         times = {name: [] for name in programs}
         for run in range(runs):
             for name, command in programs.items():
-                times[name].append(first_frame_ms(screen, wine, first_frame_time, probes[name],
-                                                  command))
+                times[name].append(first_frame_ms(wine, first_frame_time, probes[name], command))
             print(f"run {run + 1}: " + ", ".join(f"{name} {values[-1]:.0f} ms"
                                                    for name, values in times.items()))
         medians = {name: statistics.median(values) for name, values in times.items()}
@@ -118,9 +113,6 @@ def main():
                                    screen.environment())
             print(f"resident set of the X11 build {RESIDENT_AFTER_SECONDS:.0f} s after start: "
                   f"{x11_rss} KiB")
-    finally:
-        wine.remove()
-        screen.stop()
 
 
 if __name__ == "__main__":

@@ -9,25 +9,21 @@ inside Wine's frame). Then the keyboard (Tab, Enter, Space, Alt+F4), a copy name
 start-up error box with exit code 1, and the end of the session.
 
 Paths as for the X tests (corvuline_case.py): --corvuline is the Windows program, --broken-start
-its fixture that fails at start, --close-request and --assets as there; CORVULINE_WINDOW_LAYOUT
-the Linux window_layout tool; the Wine prefix as wine_case.py says.
+its fixture that fails at start, --assets as there; CORVULINE_WINDOW_LAYOUT the window_layout tool
+of a Linux build; Wine as wine_session.py says. The colours are the classic light scheme of the
+X11 build. Windows are closed with their close box, as a Windows user would.
 """
 
 import shutil
-import sys
 import tempfile
 import time
-import unittest
 from pathlib import Path
 
-import corvuline_case
-from bounded_process import BoundedProcess
-from corvuline_case import APP_LIFETIME_SECONDS, CorvulineTestCase, configured_path
+import test_hidpi_e2e as hidpi
+from corvuline_case import APP_LIFETIME_SECONDS, CorvulineTestCase, configured_path, run_tests
 from corvuline_layout import ABOUT_WINDOW_NAME, MAIN_WINDOW_NAME, TEST_POINT_WINDOW_NAME
 from program_windows import window_layout
-import test_hidpi_e2e as hidpi
-from virtual_screen import VirtualScreen
-from wine_case import WinePrefix, client_rect, take_wine_options
+from wine_session import CLASSIC_LIGHT_SCHEME, WineSession, client_rect, close_box
 
 WINE_CASES = [(96, "LogPixels"), (120, "LogPixels"), (144, "LogPixels")]
 LARGEST_FRAME_SIDE = 12
@@ -38,9 +34,11 @@ class WineStart:
     """Starting a Windows program of the tests under Wine, and finding its windows' client
     areas inside the frames Wine draws."""
 
+    clients = {}  # client rectangle by X window, as client_of found it
+
     def start_corvuline(self, program="corvuline", window_name=MAIN_WINDOW_NAME, path=None):
-        self.app = BoundedProcess(["wine", str(path or configured_path(program))],
-                                  APP_LIFETIME_SECONDS, env=self.wine.environment())
+        self.app = self.wine.start(str(path or configured_path(program)),
+                                   lifetime_seconds=APP_LIFETIME_SECONDS)
         self.addCleanup(self.app.stop)
         try:
             return self.screen.find_visible_window(window_name)
@@ -52,11 +50,17 @@ class WineStart:
         geometry = self.screen.geometry(window_id)
         self.assertTrue(geometry.mapped)
         client = client_rect(geometry, width, height)
+        self.clients[window_id] = client
         side = client.left - geometry.left
         self.assertTrue(0 <= side <= LARGEST_FRAME_SIDE and (geometry.width - width) == 2 * side,
                         f"no frame of even width around a {width} x {height} client area in "
                         f"{geometry}")
         return client
+
+    def close_with_close_box(self, window_id):
+        geometry = self.screen.geometry(window_id)
+        client = self.clients[window_id]
+        self.screen.click(*close_box(geometry, client.width, client.height))
 
 
 # The X HiDPI test's checks, on the Windows program (imported as a module, so that its own test
@@ -69,24 +73,17 @@ class ProgramUnderWineAtEachDensity(WineStart, hidpi.HiDpiTest):
                 self.run_case(ppi, way, designed)
 
     def run_case(self, ppi, way, designed):
-        self.screen = VirtualScreen(configured_path("close_request"), "2048x1536x24")
-        self.screen.start()
-        self.wine = WinePrefix(self.screen)
-        try:
-            self.wine.make()
-            self.wine.set_desktop(pixels_per_inch=ppi)
+        with WineSession(dpi=ppi, screen_size=hidpi.LARGE_SCREEN_SIZE) as self.wine:
+            self.screen = self.wine.screen
+            self.screen.send_close_request = self.close_with_close_box
+            self.wine.set_colour_scheme(CLASSIC_LIGHT_SCHEME)
             built = window_layout(ppi)
-            self.expected = {name: hidpi.expected_form(designed[name], built[name]["text_height"])
+            self.expected = {name: hidpi.expected_form(designed[name],
+                                                       built[name]["text_height"])
                              for name in designed}
             if ppi != 96:
                 self.check_rule_against_the_built_windows(built, ppi)
             self.check_the_screen()
-        finally:
-            if self.app is not None:
-                self.app.stop()
-                self.app = None
-            self.wine.remove()
-            self.screen.stop()
 
     def assert_window_size(self, window_id, form):
         return self.client_of(window_id, form["width"], form["height"])
@@ -95,19 +92,15 @@ class ProgramUnderWineAtEachDensity(WineStart, hidpi.HiDpiTest):
 class ProgramUnderWine(WineStart, CorvulineTestCase):
     @classmethod
     def setUpClass(cls):
-        cls.class_screen = VirtualScreen(None)
-        cls.class_screen.start()
-        cls.wine = WinePrefix(cls.class_screen)
-        cls.wine.make()
-        cls.wine.set_desktop()
+        cls.wine = WineSession().__enter__()
+        cls.wine.set_colour_scheme(CLASSIC_LIGHT_SCHEME)
 
     @classmethod
     def tearDownClass(cls):
-        cls.wine.remove()
-        cls.class_screen.stop()
+        cls.wine.__exit__(None, None, None)
 
     def setUp(self):
-        self.screen = self.class_screen
+        self.screen = self.wine.screen
         self.app = None
 
     def test_the_keyboard_works_the_windows_and_alt_f4_closes_each_once(self):
@@ -141,7 +134,8 @@ class ProgramUnderWine(WineStart, CorvulineTestCase):
             main = self.start_corvuline(path=copy)
             self.assertNotEqual(self.screen.visible_windows("^Repair$"), [],
                                 "no taskbar window named Repair: " + self.screen.window_tree())
-            self.screen.send_close_request(main)
+            self.client_of(main, *MAIN_CLIENT_SIZE)
+            self.close_with_close_box(main)
             self.assert_exits_with(0)
 
     def test_a_window_that_cannot_be_built_shows_application_error_and_exits_1(self):
@@ -154,7 +148,7 @@ class ProgramUnderWine(WineStart, CorvulineTestCase):
 
     def test_the_end_of_the_session_ends_it_with_exit_code_0(self):
         self.start_corvuline()
-        self.wine.run("wineboot", "--end-session")
+        self.assertEqual(self.wine.end_session(), 0)
         self.assert_exits_with(0)
 
     def screen_centre(self, window_id):
@@ -163,6 +157,4 @@ class ProgramUnderWine(WineStart, CorvulineTestCase):
 
 
 if __name__ == "__main__":
-    arguments = corvuline_case.take_path_options(corvuline_case._paths)
-    sys.argv = [arguments[0]] + take_wine_options(arguments[1:])
-    unittest.main(argv=sys.argv, verbosity=2)
+    run_tests()

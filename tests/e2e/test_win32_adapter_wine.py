@@ -5,7 +5,7 @@ drive it with xdotool and read what the display made of Windows' input: one clos
 close, however asked for; keys by virtual-key code; double clicks and capture; the modal owner
 disabled; the client area's place and size; the desktop's colour scheme; the end of the session.
 
-The probe comes from CORVULINE_WIN32_PROBE or --probe; the Wine prefix as wine_case.py says.
+The probe comes from CORVULINE_WIN32_PROBE or --probe; Wine as wine_session.py says.
 """
 
 import os
@@ -14,9 +14,7 @@ import time
 import unittest
 from pathlib import Path
 
-from bounded_process import BoundedProcess
-from virtual_screen import VirtualScreen
-from wine_case import WinePrefix, take_wine_options
+from wine_session import WineSession, end_wineserver
 
 PROBE_LIFETIME_SECONDS = 90
 WAIT_SECONDS = 30
@@ -33,9 +31,8 @@ _paths = {"probe": os.environ.get("CORVULINE_WIN32_PROBE")}
 class ProbeRun:
     """The probe running under Wine, and the lines it has written."""
 
-    def __init__(self, prefix):
-        self.process = BoundedProcess(["wine", _paths["probe"]], PROBE_LIFETIME_SECONDS,
-                                      env=prefix.environment())
+    def __init__(self, wine):
+        self.process = wine.start(_paths["probe"], lifetime_seconds=PROBE_LIFETIME_SECONDS)
         self.wait_for_line("session shown")
 
     def lines(self):
@@ -57,16 +54,12 @@ class ProbeRun:
 class Win32AdapterUnderWine(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.screen = VirtualScreen(close_request_tool=None)
-        cls.screen.start()
-        cls.wine = WinePrefix(cls.screen)
-        cls.wine.make()
-        cls.wine.set_desktop()
+        cls.wine = WineSession().__enter__()
+        cls.screen = cls.wine.screen
 
     @classmethod
     def tearDownClass(cls):
-        cls.wine.remove()
-        cls.screen.stop()
+        cls.wine.__exit__(None, None, None)
 
     def setUp(self):
         self.probe = ProbeRun(self.wine)
@@ -163,7 +156,8 @@ class Win32AdapterUnderWine(unittest.TestCase):
     def test_the_client_area_and_the_colour_scheme(self):
         # The probe draws its main window in the button face; F4 makes that face blue. The
         # wineserver keeps the changed colours until it ends.
-        self.addCleanup(self.wine.end_server)
+        self.addCleanup(end_wineserver, self.wine.environment())
+        self.addCleanup(self.probe.process.stop)  # first, so that the wineserver can end
         self.keys_to((150, 200), "F4")
         self.probe.wait_for_line("main Exposed 0 0 0 0")
         self.screen.move_pointer(700, 700)
@@ -191,14 +185,14 @@ class Win32AdapterUnderWine(unittest.TestCase):
         self.assertEqual(left - geometry.left, frame_right, "a frame of the same width each side")
 
     def test_the_end_of_the_session_ends_the_program_with_exit_code_0(self):
-        self.wine.run("wineboot", "--end-session")
+        self.assertEqual(self.wine.end_session(), 0)
         self.assertEqual(self.probe.process.wait(WAIT_SECONDS), 0)
         self.assertIn("session Quit", self.probe.lines())
 
 
 def take_path_options():
     arguments = [sys.argv[0]]
-    options = iter(take_wine_options(sys.argv[1:]))
+    options = iter(sys.argv[1:])
     for argument in options:
         name = argument[2:].replace("-", "_") if argument.startswith("--") else None
         if name in _paths:
