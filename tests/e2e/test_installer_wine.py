@@ -20,8 +20,7 @@ INSTALL_FOLDER = r"C:\Program Files\Corvuline"
 INSTALLED_FILES = {"corvuline.exe", "LICENSE.txt", "LICENSE-sserife.txt",
                    "LICENSE-LiberationSans.txt", "Uninstall.exe"}
 START_MENU = ("ProgramData", "Microsoft", "Windows", "Start Menu", "Programs", "Corvuline")
-# What Wine itself changes in a prefix whenever a program runs, whatever the program.
-WINE_OWN_KEYS = re.compile(r"\\\\(Wine|Explorer\\\\Shell Folders|DynData|Perflib)(\\\\|$)")
+UNINSTALLER_COPY = re.compile(r"users/[^/]+/Temp/~nsu[^/]*\.tmp(/Un\.exe)?$")
 
 
 def registry_values(session, key):
@@ -32,6 +31,12 @@ def registry_values(session, key):
         if len(parts) == 3:
             values[parts[0]] = (parts[1], parts[2])
     return values
+
+
+def command_line_words(command_line):
+    """The words of a Windows command line as a program's C runtime splits them (quoted words
+    whole; no escapes in this one)."""
+    return [quoted or plain for quoted, plain in re.findall(r'"([^"]*)"|(\S+)', command_line)]
 
 
 class InstallerTest(unittest.TestCase):
@@ -70,15 +75,17 @@ class InstallerTest(unittest.TestCase):
             self.assertEqual(program.wait(PROGRAM_SECONDS), 0)
             wine.wait_until_idle()
 
-            # The uninstaller copies itself to a temporary folder and returns at once; the
-            # session is idle once the copy has finished.
-            self.assertEqual(wine.run("cmd", "/c", quiet, timeout=INSTALL_SECONDS), 0)
+            # Run as Windows runs the entry's command. The uninstaller copies itself to a
+            # temporary folder and returns at once; the session is idle once the copy is done.
+            self.assertEqual(wine.run(*command_line_words(quiet), timeout=INSTALL_SECONDS), 0)
             wine.wait_until_idle(INSTALL_SECONDS)
 
-            new_files = sorted(wine.files() - files_before)
+            # Only that temporary copy stays, in the user's Temp folder, as every NSIS
+            # uninstaller leaves it (Windows' disk clean-up takes it).
+            new_files = sorted(path for path in wine.files() - files_before
+                               if not UNINSTALLER_COPY.match(path))
             self.assertEqual(new_files, [], "files left after uninstalling")
-            new_keys = sorted(key for key in wine.registry_keys() - keys_before
-                              if not WINE_OWN_KEYS.search(key))
+            new_keys = sorted(wine.registry_keys() - keys_before)
             self.assertEqual(new_keys, [], "registry keys left after uninstalling")
 
 
