@@ -23,11 +23,15 @@ import test_hidpi_e2e as hidpi
 from corvuline_case import APP_LIFETIME_SECONDS, CorvulineTestCase, configured_path, run_tests
 from corvuline_layout import ABOUT_WINDOW_NAME, MAIN_WINDOW_NAME, TEST_POINT_WINDOW_NAME
 from program_windows import window_layout
+from corvuline_layout import BB5_TP_BUTTON
+from window_manager import Openbox, atom_names, stacking_order, window_ids
 from wine_session import CLASSIC_LIGHT_SCHEME, WineSession, client_rect, close_box
 
 WINE_CASES = [(96, "LogPixels"), (120, "LogPixels"), (144, "LogPixels")]
 LARGEST_FRAME_SIDE = 12
 MAIN_CLIENT_SIZE = (633, 466)
+TEST_POINT_CLIENT_SIZE = (601, 650)
+RESIZING = {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"}
 
 
 class WineStart:
@@ -154,6 +158,51 @@ class ProgramUnderWine(WineStart, CorvulineTestCase):
     def screen_centre(self, window_id):
         g = self.screen.geometry(window_id)
         return (g.left + g.width // 2, g.top + g.height // 2)
+
+
+class ProgramUnderWineWithOpenbox(WineStart, CorvulineTestCase):
+    """What a window manager makes of the Windows program's windows, as Wine hands them over."""
+
+    def setUp(self):
+        self.wine = WineSession().__enter__()
+        self.addCleanup(self.wine.__exit__, None, None, None)
+        self.wine.set_colour_scheme(CLASSIC_LIGHT_SCHEME)
+        self.screen = self.wine.screen
+        self.app = None
+        window_manager = Openbox(self.screen)
+        window_manager.start()
+        self.addCleanup(window_manager.stop)
+
+    def taskbar_windows(self):
+        return [window for window in window_ids(self.screen, "root", "_NET_CLIENT_LIST")
+                if "_NET_WM_STATE_SKIP_TASKBAR" not in atom_names(self.screen, window,
+                                                                  "_NET_WM_STATE")]
+
+    def test_one_taskbar_entry_the_dialog_above_the_main_window_nothing_resizable(self):
+        main = self.start_corvuline()
+        title_windows = self.screen.visible_windows("^corvuline$")
+        self.assertEqual(len(title_windows), 1, self.screen.window_tree())
+        self.assertEqual(self.taskbar_windows(), title_windows,
+                         "the application window, named by the title, is the one entry")
+        self.assertFalse(RESIZING & set(atom_names(self.screen, main, "_NET_WM_ALLOWED_ACTIONS")))
+
+        client = self.client_of(main, *MAIN_CLIENT_SIZE)
+        self.screen.click(*BB5_TP_BUTTON.inside(client).centre())
+        dialog = self.screen.find_visible_window(TEST_POINT_WINDOW_NAME)
+        self.assertEqual(window_ids(self.screen, dialog, "WM_TRANSIENT_FOR"), [main])
+        self.assertEqual(self.taskbar_windows(), title_windows)
+        self.assertFalse(RESIZING & set(atom_names(self.screen, dialog,
+                                                   "_NET_WM_ALLOWED_ACTIONS")))
+        self.screen.click(client.left + 100, client.top + 440)  # on the main window
+        time.sleep(1)
+        order = stacking_order(self.screen)
+        self.assertGreater(order.index(dialog), order.index(main), "the dialog stays above")
+
+        self.client_of(dialog, *TEST_POINT_CLIENT_SIZE)
+        self.close_with_close_box(dialog)
+        self.assertTrue(self.screen.wait_until_unmapped(dialog))
+        self.close_with_close_box(main)
+        self.assert_exits_with(0)
 
 
 if __name__ == "__main__":
