@@ -5,7 +5,8 @@ tool window of the same style, place and size. For each: process start to the fi
 cover's pixels on the screen, inside the frame Wine draws). The two take turns, run after run, so
 that a change in the machine's load falls on both alike; Wine's own start dominates both. Then the
 working set of corvuline.exe 2 s after its start (VmRSS of its process, which Wine runs as a Linux
-process) and, when given, the X11 build's resident set beside it. A measurement for people, not a
+process), the yardstick's (what Wine's own libraries take) and, when given, the X11 build's
+resident set beside them. A measurement for people, not a
 test: it prints every run, the medians and the ratio.
 
 Usage: measure_startup_wine.py CORVULINE_EXE PLAIN_IMAGE_WINDOW_EXE FIRST_FRAME_TIME ASSETS
@@ -17,6 +18,7 @@ import os
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 from pathlib import Path
 
@@ -49,11 +51,17 @@ def cover_probes(screen, wine, command, assets):
 
 
 def first_frame_ms(wine, first_frame_time, probes, command):
-    done = subprocess.run([str(first_frame_time), *probes, "--", "wine", *map(str, command)],
-                          env=wine.environment(), capture_output=True, timeout=RUN_SECONDS)
+    # Into a file, not a pipe: Wine's own processes (services, the desktop) inherit the output
+    # and outlive the program, so a pipe would not end with it.
+    with tempfile.TemporaryFile() as output:
+        done = subprocess.run([str(first_frame_time), *probes, "--", "wine", *map(str, command)],
+                              env=wine.environment(), stdout=output, stderr=subprocess.DEVNULL,
+                              timeout=RUN_SECONDS)
+        output.seek(0)
+        text = output.read().decode()
     if done.returncode != 0:
-        raise RuntimeError(f"{command[0]}: no first frame: {done.stderr.decode()[-500:]}")
-    return float(done.stdout.split()[1])
+        raise RuntimeError(f"{command[0]}: no first frame ({done.returncode}): {text}")
+    return float(text.split()[1])
 
 
 def resident_kib(name_part, start_command, env):
@@ -108,6 +116,9 @@ def main():
         wine_rss = resident_kib(corvuline.name, ["wine", str(corvuline)], wine.environment())
         print(f"working set of corvuline.exe {RESIDENT_AFTER_SECONDS:.0f} s after start: "
               f"{wine_rss} KiB")
+        plain_rss = resident_kib(plain.name, ["wine", str(plain), str(cover_path(assets))],
+                                 wine.environment())
+        print(f"working set of plain_image_window_win32.exe (Wine's own share): {plain_rss} KiB")
         if x11_corvuline is not None:
             x11_rss = resident_kib(str(x11_corvuline), [str(x11_corvuline)],
                                    screen.environment())

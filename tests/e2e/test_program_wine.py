@@ -1,12 +1,8 @@
 #!/usr/bin/env python3
-"""The real Windows program, corvuline.exe, under Wine in Xvfb, with the X tests' scenarios.
-
-At 96, 120 and 144 pixels per inch (Wine's LogPixels): the cover at start, a topic click showing
-its diagram pixel for pixel, the page arrows, "BB5 TP" with a model and "EXIT", "ABOUT" with the
-photograph, a close request ending the program with exit code 0; at 120 and 144 the layout scaled
-by the rule and the pictures at their own pixel size (the HiDPI test's checks, the window found
-inside Wine's frame). Then the keyboard (Tab, Enter, Space, Alt+F4), a copy named REPAIR.EXE, the
-start-up error box with exit code 1, and the end of the session.
+"""The real Windows program, corvuline.exe, under Wine in Xvfb, with the X tests' scenarios: the
+keyboard (Tab, Enter, Space, Alt+F4), a copy named REPAIR.EXE, the start-up error box with exit
+code 1, the end of the session, and under openbox the taskbar entry, the dialog's owner and
+stacking and no resizing. The pictures, clicks and densities are in test_program_density_wine.py.
 
 Paths as for the X tests (corvuline_case.py): --corvuline is the Windows program, --broken-start
 its fixture that fails at start, --assets as there; CORVULINE_WINDOW_LAYOUT the window_layout tool
@@ -19,15 +15,12 @@ import tempfile
 import time
 from pathlib import Path
 
-import test_hidpi_e2e as hidpi
 from corvuline_case import APP_LIFETIME_SECONDS, CorvulineTestCase, configured_path, run_tests
 from corvuline_layout import ABOUT_WINDOW_NAME, MAIN_WINDOW_NAME, TEST_POINT_WINDOW_NAME
-from program_windows import window_layout
 from corvuline_layout import BB5_TP_BUTTON
 from window_manager import Openbox, atom_names, stacking_order, window_ids
 from wine_session import CLASSIC_LIGHT_SCHEME, WineSession, client_rect, close_box
 
-WINE_CASES = [(96, "LogPixels"), (120, "LogPixels"), (144, "LogPixels")]
 LARGEST_FRAME_SIDE = 12
 MAIN_CLIENT_SIZE = (633, 466)
 TEST_POINT_CLIENT_SIZE = (601, 650)
@@ -65,32 +58,6 @@ class WineStart:
         geometry = self.screen.geometry(window_id)
         client = self.clients[window_id]
         self.screen.click(*close_box(geometry, client.width, client.height))
-
-
-# The X HiDPI test's checks, on the Windows program (imported as a module, so that its own test
-# does not run here).
-class ProgramUnderWineAtEachDensity(WineStart, hidpi.HiDpiTest):
-    def test_every_case(self):
-        designed = window_layout(96)
-        for ppi, way in WINE_CASES:
-            with self.subTest(ppi=ppi, way=way):
-                self.run_case(ppi, way, designed)
-
-    def run_case(self, ppi, way, designed):
-        with WineSession(dpi=ppi, screen_size=hidpi.LARGE_SCREEN_SIZE) as self.wine:
-            self.screen = self.wine.screen
-            self.screen.send_close_request = self.close_with_close_box
-            self.wine.set_colour_scheme(CLASSIC_LIGHT_SCHEME)
-            built = window_layout(ppi)
-            self.expected = {name: hidpi.expected_form(designed[name],
-                                                       built[name]["text_height"])
-                             for name in designed}
-            if ppi != 96:
-                self.check_rule_against_the_built_windows(built, ppi)
-            self.check_the_screen()
-
-    def assert_window_size(self, window_id, form):
-        return self.client_of(window_id, form["width"], form["height"])
 
 
 class ProgramUnderWine(WineStart, CorvulineTestCase):
