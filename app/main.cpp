@@ -5,8 +5,10 @@
 #include "pictures/screen_depth.h"
 #include "platform/open_display.h"
 #include "platform/os/executable_path.h"
+#include "platform/os/library_search.h"
 
 int main() {
+  platform::restrictLibrarySearch();
   const std::string path = platform::executablePath();
   const std::string title =
       platform::TApplication::titleFromExecutable(path.empty() ? "Corvuline" : path);

@@ -19,7 +19,7 @@ TApplication::~TApplication() {
   for (const auto& clearGlobal : globals_) clearGlobal();
   // The last created window goes first.
   while (!forms_.empty()) {
-    if (display_ && forms_.back()->windowId() != 0)
+    if (display_ && forms_.back()->windowId() != Display::NoWindow)
       display_->destroyWindow(forms_.back()->windowId());
     forms_.pop_back();
   }
@@ -75,7 +75,7 @@ void TApplication::post(TForm& form, Message message) {
 }
 
 TForm* TApplication::formOfWindow(Display::WindowId id) const {
-  if (id == 0) return mainForm_;
+  if (id == Display::NoWindow) return mainForm_;
   for (TForm* form : transient_)
     if (form->windowId() == id) return form;
   for (const auto& form : forms_)
@@ -179,7 +179,7 @@ void TApplication::activateForm(TForm& form) {
   if (activeForm_ != nullptr && activeForm_ != &form) activeForm_->deactivate();
   activeForm_ = &form;
   form.activate();
-  if (display_ && form.windowId() != 0) display_->activate(form.windowId());
+  if (display_ && form.windowId() != Display::NoWindow) display_->activate(form.windowId());
 }
 
 void TApplication::bringModalFormToFront() {
@@ -208,18 +208,19 @@ std::vector<TForm*> TApplication::disableFormsExcept(const TForm& form) {
 }
 
 void TApplication::formShown(TForm& form) {
-  if (!display_ || form.windowId() == 0) return;
+  if (!display_ || form.windowId() == Display::NoWindow) return;
   display_->setPosition(form.windowId(), form.screenPosition());
   display_->show(form.windowId());
 }
 
 void TApplication::formHidden(TForm& form) {
   if (activeForm_ == &form) activeForm_ = nullptr;
-  if (display_ && form.windowId() != 0) display_->hide(form.windowId());
+  if (display_ && form.windowId() != Display::NoWindow) display_->hide(form.windowId());
 }
 
 void TApplication::formCaptionChanged(TForm& form) {
-  if (display_ && form.windowId() != 0) display_->setCaption(form.windowId(), form.caption());
+  if (display_ && form.windowId() != Display::NoWindow)
+    display_->setCaption(form.windowId(), form.caption());
 }
 
 int TApplication::showTransientModal(TForm& form) {
@@ -241,8 +242,8 @@ void TApplication::releaseTransient(TForm& form) {
   std::erase(transient_, &form);
   std::erase_if(queue_, [&form](const auto& posted) { return posted.first == &form; });
   if (activeForm_ == &form) activeForm_ = nullptr;
-  if (display_ && form.windowId() != 0) display_->destroyWindow(form.windowId());
-  form.setWindowId(0);
+  if (display_ && form.windowId() != Display::NoWindow) display_->destroyWindow(form.windowId());
+  form.setWindowId(Display::NoWindow);
 }
 
 }  // namespace platform

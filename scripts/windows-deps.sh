@@ -85,6 +85,7 @@ if [[ ! -f "$work/src/fetched" ]]; then
   (cd "$work/src" && apt-get "${apt_options[@]}" -qq source libjpeg-turbo freetype >"$work/source.log" 2>&1) ||
     { cat "$work/source.log" >&2; exit 1; }
   touch "$work/src/fetched"
+  echo "windows-deps: sources fetched and unpacked (${SECONDS} s)"
 fi
 
 source_folder() {
@@ -105,6 +106,7 @@ cross_build() {
     cmake --build "$work/build-$name" -j"$jobs" >>"$work/$name.log" 2>&1 &&
     cmake --install "$work/build-$name" >>"$work/$name.log" 2>&1 ||
     { tail -40 "$work/$name.log" >&2; exit 1; }
+  echo "windows-deps: $name built (${SECONDS} s so far)"
 }
 
 cross_build libjpeg-turbo "$(source_folder libjpeg-turbo)" \
