@@ -38,9 +38,9 @@ struct IconImage {
 enum class WindowRole { Main, Dialog };
 
 // The operating system's windows and input, as the layer needs them. Each adapter is a folder of
-// its own (platform/xcb/, platform/sdl/, platform/memory/) and the layer never sees the system's
-// headers. Message boxes are forms of the layer (message_box.h), so a display has none of its
-// own. pumpEvents throws DisplayLost when the connection breaks.
+// its own (platform/xcb/, platform/sdl/, platform/memory/, platform/win32/) and the layer never
+// sees the system's headers. Error boxes are forms of the layer (message_box.h), unless the system
+// has its own (showSystemErrorBox). pumpEvents throws DisplayLost when the connection breaks.
 //
 // What every adapter keeps to:
 // - Windows are named by WindowId, an opaque handle as wide as a pointer, so that any system's

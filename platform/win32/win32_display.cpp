@@ -27,6 +27,7 @@
 #include <windows.h>
 #include <windowsx.h>
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <utility>
@@ -87,9 +88,14 @@ struct NewerUser32 {
 
 class Win32Display;
 
+// The layer names a window by its HWND.
+Display::WindowId idOf(HWND hwnd) {
+  return Display::WindowId{reinterpret_cast<std::uintptr_t>(hwnd)};
+}
+
 struct Win32Window {
   Win32Display* display = nullptr;
-  Display::WindowId id = 0;
+  Display::WindowId id = Display::NoWindow;
   HWND hwnd = nullptr;
   Size client;
   WindowRole role = WindowRole::Main;
@@ -142,7 +148,6 @@ class Win32Display : public Display {
   NewerUser32 user32_;
   HWND application_ = nullptr;
   std::map<WindowId, std::unique_ptr<Win32Window>> windows_;
-  WindowId nextId_ = 1;
   std::deque<std::pair<WindowId, Message>> pending_;
   ClickCounter clicks_;
   HWND lastActive_ = nullptr;
@@ -156,6 +161,7 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
     auto* w = static_cast<Win32Window*>(create->lpCreateParams);
     w->hwnd = hwnd;
+    w->id = idOf(hwnd);
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(w));
   }
   auto* w = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
@@ -251,7 +257,6 @@ Display::WindowId Win32Display::createWindow(const std::string& caption, const R
   auto owned = std::make_unique<Win32Window>();
   Win32Window& w = *owned;
   w.display = this;
-  w.id = nextId_++;
   w.client = {r.width, r.height};
   w.role = role;
   const Rect outer =
@@ -481,7 +486,7 @@ LRESULT Win32Display::applicationMessage(HWND hwnd, UINT message, WPARAM wParam,
     case WM_QUERYENDSESSION:
       return TRUE;
     case WM_ENDSESSION:
-      if (wParam != FALSE) post(0, Quit{});
+      if (wParam != FALSE) post(NoWindow, Quit{});
       return 0;
     case WM_SYSCOLORCHANGE:
       readColorScheme();
@@ -512,7 +517,7 @@ void Win32Display::pumpEvents(const Sink& sink, bool wait) {
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
       if (msg.message == WM_QUIT) {
-        post(0, Quit{});
+        post(NoWindow, Quit{});
         continue;
       }
       TranslateMessage(&msg);  // Alt+Space opens the system menu through the character it makes
