@@ -290,9 +290,12 @@ class Storm:
         self._wait_until(lambda: not self.windows.up(form), f"a close request left {form} shown")
 
     def _look_at_diagram(self, when):
-        """The diagram area shows the cover or one of the topics' diagrams. Every event has been
-        handled and drawn (_settle): what the screen shows now is final."""
+        """The diagram area shows the cover or one of the topics' diagrams. A second _settle
+        lets openbox map or unmap what the program showed or hid meanwhile, and the program
+        draw what that uncovered: what the screen shows then is final."""
+        self._settle(when)
         if (not self.windows.shown("Form1") or self.windows.iconic("Form1")
+                or any(self.windows.up(form) for form in MODAL_FORMS)
                 or not self._diagram_area_on_screen()):
             return
         shown, verdict = self._diagram_verdict()
@@ -379,7 +382,7 @@ def main():
     parser.add_argument("--seed", type=int, default=None)
     parser.add_argument("--check-every", type=int, default=1000)
     parser.add_argument("--rss-limit-mb", type=int, default=1024)
-    parser.add_argument("--fewest-diagrams", type=int, default=5,
+    parser.add_argument("--fewest-diagrams", type=int, default=10,
                         help="how many different diagrams the storm must show at least")
     parser.add_argument("--lifetime", type=int, default=3600,
                         help="seconds after which the program and the servers are killed")
