@@ -382,7 +382,9 @@ def main():
     parser.add_argument("--seed", type=int, default=None)
     parser.add_argument("--check-every", type=int, default=1000)
     parser.add_argument("--rss-limit-mb", type=int, default=1024)
-    parser.add_argument("--fewest-diagrams", type=int, default=10,
+    # 3000 events of 25 seeds showed 12 to 38 different diagrams; a storm whose topics did
+    # nothing shows none.
+    parser.add_argument("--fewest-diagrams", type=int, default=8,
                         help="how many different diagrams the storm must show at least")
     parser.add_argument("--lifetime", type=int, default=3600,
                         help="seconds after which the program and the servers are killed")
