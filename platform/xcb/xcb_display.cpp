@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/click_counter.h"
 #include "platform/xcb/atoms.h"
-#include "platform/xcb/click_counter.h"
 #include "platform/xcb/keyboard.h"
 #include "platform/xcb/resources.h"
 #include "platform/xcb/screen_format.h"
