@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include "platform/click_counter.h"
 #include "platform/xcb/atoms.h"
@@ -84,6 +85,8 @@ class XcbDisplay : public Display {
   bool windowManagerRuns();
   bool windowManagerIsOpenbox();
   void waitForInput();
+  bool readEvents(const Sink& sink);
+  void answerPings();
   void translate(const xcb_generic_event_t& e, const Sink& sink);
   void buttonPress(const xcb_button_press_event_t& e, const Sink& sink);
   void clientMessage(const xcb_client_message_event_t& e, const Sink& sink);
@@ -112,6 +115,9 @@ class XcbDisplay : public Display {
   SignalPipe signals_;
   xcb_timestamp_t lastEventTime_ = XCB_CURRENT_TIME;
   std::set<std::pair<int, int>> reportedErrors_;
+  // Pings read but not yet answered: an answer says that all input read before the ping has
+  // been handled and drawn.
+  std::vector<xcb_client_message_event_t> pendingPings_;
 };
 
 const xcb_screen_t* screenOf(xcb_connection_t* connection, int number) {
@@ -343,19 +349,44 @@ void XcbDisplay::waitForInput() {
 void XcbDisplay::pumpEvents(const Sink& sink, bool wait) {
   for (bool delivered = false;;) {
     throwIfLost();
+    // A caller that waits has handled and drawn everything handed to it before.
+    if (wait && !delivered) answerPings();
     if (signals_.takeSignal()) {
       sink(NoWindow, Quit{});
       delivered = true;
     }
-    while (xcb_generic_event_t* e = xcb_poll_for_event(connection_)) {
-      translate(*e, sink);
-      std::free(e);
-      delivered = true;
-    }
+    delivered = readEvents(sink) || delivered;
     throwIfLost();
     if (delivered || !wait) return;
-    waitForInput();
+    if (pendingPings_.empty()) waitForInput();
   }
+}
+
+// Hands over the events read so far, up to the first ping: the events after it wait until the
+// ping is answered.
+bool XcbDisplay::readEvents(const Sink& sink) {
+  bool delivered = false;
+  while (pendingPings_.empty()) {
+    xcb_generic_event_t* e = xcb_poll_for_event(connection_);
+    if (e == nullptr) break;
+    translate(*e, sink);
+    std::free(e);
+    delivered = true;
+  }
+  return delivered;
+}
+
+void XcbDisplay::answerPings() {
+  if (pendingPings_.empty()) return;
+  for (xcb_client_message_event_t reply : pendingPings_) {
+    reply.response_type = XCB_CLIENT_MESSAGE;  // without the "sent" bit of the event read
+    reply.window = screen_->root;
+    xcb_send_event(connection_, 0, screen_->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&reply));
+  }
+  pendingPings_.clear();
+  xcb_flush(connection_);
 }
 
 void XcbDisplay::reportError(const xcb_generic_error_t& error) {
@@ -440,12 +471,7 @@ void XcbDisplay::clientMessage(const xcb_client_message_event_t& e, const Sink& 
   if (protocol == atoms_[Atom::WmDeleteWindow]) {
     sink(handleOf(e.window), CloseRequest{});
   } else if (protocol == atoms_[Atom::NetWmPing]) {
-    xcb_client_message_event_t reply = e;
-    reply.window = screen_->root;
-    xcb_send_event(connection_, 0, screen_->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&reply));
-    xcb_flush(connection_);
+    pendingPings_.push_back(e);  // answered when the caller next waits (pumpEvents)
   }
 }
 

@@ -96,6 +96,9 @@ class WindowManagerTest(CorvulineTestCase):
                 self.assert_exits_with(0)
 
     def test_a_click_on_the_main_window_brings_the_test_point_window_forward(self):
+        # openbox brings a modal window forward by itself when its parent is clicked: the same
+        # click without a window manager (test_test_point_window_e2e.py) checks what the
+        # program does.
         main_window = self.start_corvuline()
         dialog = self.open_dialog(main_window, BB5_TP_BUTTON, TEST_POINT_WINDOW_NAME)
         self.wait_until_active(dialog)
