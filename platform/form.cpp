@@ -275,6 +275,18 @@ std::vector<Rect> TForm::paintInvalid() {
   return region;
 }
 
+bool TForm::paintFailed(std::span<const Rect> notPainted) {
+  failedPaint_.insert(failedPaint_.end(), notPainted.begin(), notPainted.end());
+  const bool repeated = paintFailing_;
+  paintFailing_ = true;
+  return !repeated;
+}
+
+void TForm::retryFailedPaint() {
+  for (const Rect& r : failedPaint_) invalid_.add(r);
+  failedPaint_.clear();
+}
+
 void TForm::paint(Canvas& canvas) {
   canvas.fillRect(clientRect(), color_);
 }
