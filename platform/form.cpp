@@ -44,13 +44,17 @@ void TForm::setDesignedBounds(int left, int top, int clientWidth, int clientHeig
 }
 
 void TForm::scaleAtLoad(int screenPixelsPerInch, int measuredTextHeight) {
+  const Font designed = font();
   if (screenPixelsPerInch != pixelsPerInch()) {
     Font f = font();
     f.height = scaleRounded(f.height, screenPixelsPerInch, pixelsPerInch());
     setFont(f);
   }
   const int measured = measuredTextHeight > 0 ? measuredTextHeight : textHeight(font());
-  if (measured != designTextHeight()) scaleBy(measured, designTextHeight());
+  if (measured == designTextHeight()) return;
+  // The window grows by the measured text height, and so may the width of its text.
+  setFont(enlargedWithWindow(designed, font().height, measured, designTextHeight()));
+  scaleBy(measured, designTextHeight());
 }
 
 void TForm::scaleBy(int numerator, int denominator) {
