@@ -12,8 +12,8 @@
 #include <set>
 #include <string_view>
 
+#include "platform/click_counter.h"
 #include "platform/xcb/atoms.h"
-#include "platform/xcb/click_counter.h"
 #include "platform/xcb/keyboard.h"
 #include "platform/xcb/resources.h"
 #include "platform/xcb/screen_format.h"

@@ -8,7 +8,7 @@
 #include "pictures/image.h"
 #include "pictures/jpeg_image.h"
 #include "platform/application.h"
-#include "platform/memory_display.h"
+#include "platform/memory/memory_display.h"
 #include "platform/message_box.h"
 #include "tests/support/refused_allocations.h"
 #include "tests/support/window_test.h"
