@@ -113,12 +113,6 @@ void WindowHints::setIcon(xcb_window_t w, const IconImage& icon) const {
   setCardinals(w, atoms_[Atom::NetWmIcon], XCB_ATOM_CARDINAL, data.data(), data.size());
 }
 
-void WindowHints::setToolbarType(xcb_window_t w) const {
-  const std::array<std::uint32_t, 2> types = {atoms_[Atom::NetWmWindowTypeToolbar],
-                                              atoms_[Atom::NetWmWindowTypeDialog]};
-  setCardinals(w, atoms_[Atom::NetWmWindowType], XCB_ATOM_ATOM, types.data(), types.size());
-}
-
 void WindowHints::setTransientFor(xcb_window_t w, xcb_window_t parent) const {
   setCardinals(w, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, &parent, 1);
 }

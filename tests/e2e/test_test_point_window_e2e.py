@@ -1,5 +1,9 @@
 """The test-point window of the real executable on an X server, opened from the main window."""
 
+from Xlib import X
+from Xlib import display as xlib_display
+from Xlib.ext import xtest
+
 from corvuline_case import CorvulineTestCase, run_tests
 from corvuline_layout import (EXIT_BUTTON, MODEL_5500_ROW, PHOTOGRAPH_AREA, TEST_POINT_WINDOW,
                               TEST_POINT_WINDOW_NAME, model_button)
@@ -33,6 +37,20 @@ class TestPointWindowTest(CorvulineTestCase):
 
         self.screen.send_close_request(main_window)
         self.assert_exits_with(0)
+
+    def test_a_key_the_keyboard_map_turns_into_enter_while_it_runs_opens_it(self):
+        self.start_corvuline()
+        self.screen.press("shift")  # the program reads the keyboard map at its first key
+        keyboard = xlib_display.Display(self.screen.display)
+        self.addCleanup(keyboard.close)
+        keycode = keyboard.keysym_to_keycode(ord("q"))
+        self.assertNotEqual(keycode, 0)
+        self.screen.run_tool("xmodmap", "-e", f"keycode {keycode} = Return")
+
+        xtest.fake_input(keyboard, X.KeyPress, keycode)
+        xtest.fake_input(keyboard, X.KeyRelease, keycode)
+        keyboard.sync()
+        self.screen.find_visible_window(TEST_POINT_WINDOW_NAME)
 
 
 if __name__ == "__main__":
