@@ -92,6 +92,10 @@ void WindowHints::setProcess(xcb_window_t w) const {
   setCardinals(w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, wmHints.data(), wmHints.size());
 }
 
+// No maximize function or decoration is asked for, and the fixed size (min = max) makes window
+// managers list no maximize action. openbox still draws a maximize box on every window, whatever
+// the size hints, the Motif functions and decorations (listed or "all but") and the window type
+// say; only its theme's title layout takes the box away, and a click on it does nothing here.
 void WindowHints::setRole(xcb_window_t w, WindowRole role) const {
   const bool main = role == WindowRole::Main;
   const xcb_atom_t type = atoms_[main ? Atom::NetWmWindowTypeNormal : Atom::NetWmWindowTypeDialog];
