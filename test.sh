@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Corvuline and every test (installing what is missing) and runs them all: the normal
-# build, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, and a short run
-# of each fuzzer where clang is available. Each build has its own folder under build/.
+# build, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, the Windows build
+# (cross-built with mingw-w64) with its tests under Wine, and a short run of each fuzzer where
+# clang is available. Each build has its own folder under build/.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh --with-clang
@@ -14,6 +15,12 @@ ctest --preset dev -j"$jobs"
 cmake --preset asan
 cmake --build --preset asan -j"$jobs"
 ctest --preset asan -j"$jobs"
+
+# The first configure also builds the Windows libjpeg-turbo and FreeType into
+# build/windows-deps/ (scripts/windows-deps.sh); later ones find them there.
+cmake --preset windows
+cmake --build --preset windows -j"$jobs"
+ctest --preset windows -j"$jobs"
 
 if command -v clang++ >/dev/null; then
   CC=clang CXX=clang++ cmake --preset fuzz

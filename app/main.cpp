@@ -1,23 +1,17 @@
-#include <filesystem>
 #include <iostream>
-#include <system_error>
+#include <string>
 
 #include "app/window_set.h"
 #include "pictures/screen_depth.h"
 #include "platform/open_display.h"
-
-namespace {
-
-std::string executablePath() {
-  std::error_code error;
-  const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string("Corvuline") : path.string();
-}
-
-}  // namespace
+#include "platform/os/executable_path.h"
+#include "platform/os/library_search.h"
 
 int main() {
-  const std::string title = platform::TApplication::titleFromExecutable(executablePath());
+  platform::restrictLibrarySearch();
+  const std::string path = platform::executablePath();
+  const std::string title =
+      platform::TApplication::titleFromExecutable(path.empty() ? "Corvuline" : path);
   try {
     std::unique_ptr<platform::Display> display = platform::openDisplay(title);
     pictures::setScreenBitsPerPixel(display->bitsPerPixel());

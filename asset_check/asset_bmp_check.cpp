@@ -63,7 +63,10 @@ void checkTransparentColours(const CatalogueEntry& entry, const pictures::TBitma
   const std::set<Color> colours = coloursOf(bitmap);
   if (colours == expected) return;
   std::string found;
-  for (Color c : colours) found += (found.empty() ? "" : " ") + colourText(c);
+  for (Color c : colours) {
+    if (!found.empty()) found += ' ';
+    found += colourText(c);
+  }
   if (colours.size() > 6) found = std::to_string(colours.size()) + " colours";
   faults.add("holds " + found + "; must hold exactly white and " +
              (entry.ink ? colourText(*entry.ink) : "one ink colour"));

@@ -30,8 +30,15 @@ inline std::string sizeText(long width, long height) {
 
 // "(0, 128, 255)"
 inline std::string colourText(platform::Color c) {
-  return "(" + std::to_string(platform::redOf(c)) + ", " + std::to_string(platform::greenOf(c)) +
-         ", " + std::to_string(platform::blueOf(c)) + ")";
+  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "(" + std::string&&.
+  std::string text = "(";
+  text += std::to_string(platform::redOf(c));
+  text += ", ";
+  text += std::to_string(platform::greenOf(c));
+  text += ", ";
+  text += std::to_string(platform::blueOf(c));
+  text += ")";
+  return text;
 }
 
 }  // namespace asset_check

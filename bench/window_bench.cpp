@@ -19,7 +19,7 @@
 #include "main_window/form1.h"
 #include "pictures/embedded_pictures.h"
 #include "pictures/jpeg_image.h"
-#include "platform/memory_display.h"
+#include "platform/memory/memory_display.h"
 #include "test_point_window/form3.h"
 
 namespace {

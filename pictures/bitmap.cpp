@@ -5,7 +5,7 @@
 #include "pictures/bmp_reader.h"
 #include "pictures/picture_limits.h"
 #include "platform/exceptions.h"
-#include "platform/page_advice.h"
+#include "platform/os/page_advice.h"
 
 namespace pictures {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "pictures/icon_reader.h"
-#include "platform/embedded_blob.h"
-#include "platform/page_advice.h"
+#include "platform/os/embedded_blob.h"
+#include "platform/os/page_advice.h"
 
 std::span<const platform::EmbeddedBlob> corvulineEmbeddedPictures();
 std::span<const platform::EmbeddedBlob> corvulineEmbeddedIcon();

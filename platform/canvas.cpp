@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/page_advice.h"
+#include "platform/os/page_advice.h"
 
 namespace platform {
 

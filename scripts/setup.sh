@@ -12,6 +12,9 @@ packages=(
   dpkg-dev desktop-file-utils appstream lintian man-db
   openbox feh x11-xserver-utils python3-xlib valgrind
   libwayland-dev libegl-mesa0 sway grim wtype
+  # The Windows build (cross compiler, libjpeg-turbo's SIMD, the installer and its checks) and
+  # its tests under Wine; scripts/windows-deps.sh fetches sources with dpkg-dev's dpkg-source.
+  g++-mingw-w64-x86-64 nasm nsis zip icoutils wine wine64
 )
 if [[ "${1:-}" == "--with-clang" ]]; then
   packages+=(clang libclang-rt-14-dev)

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "platform/page_advice.h"
+#include "platform/os/page_advice.h"
 #include "platform/xcb/put_image_pieces.h"
 
 namespace platform::xcb {

@@ -14,8 +14,8 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/click_counter.h"
 #include "platform/xcb/atoms.h"
-#include "platform/xcb/click_counter.h"
 #include "platform/xcb/keyboard.h"
 #include "platform/xcb/ping_reply.h"
 #include "platform/xcb/resources.h"

@@ -7,7 +7,7 @@
 #include "app/window_set.h"
 #include "pictures/image.h"
 #include "platform/application.h"
-#include "platform/memory_display.h"
+#include "platform/memory/memory_display.h"
 #include "platform/message_box.h"
 #include "tests/pictures/fixtures/stored_form.h"
 #include "tests/support/window_test.h"

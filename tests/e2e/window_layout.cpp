@@ -16,7 +16,7 @@
 #include "pictures/image.h"
 #include "platform/button.h"
 #include "platform/label.h"
-#include "platform/memory_display.h"
+#include "platform/memory/memory_display.h"
 #include "platform/panel.h"
 #include "platform/radio_button.h"
 #include "platform/text/text_renderer.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/memory_display.h"
+#include "platform/memory/memory_display.h"
 #include "tests/platform/test_form.h"
 
 using platform::TApplication;

@@ -1,4 +1,4 @@
-#include "platform/memory_display.h"
+#include "platform/memory/memory_display.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "platform/memory_display.h"
+#include "platform/memory/memory_display.h"
 #include "platform/text/text_renderer.h"
 #include "tests/platform/test_form.h"
 

@@ -10,7 +10,7 @@
 #include "about_window/form2.h"
 #include "main_window/form1.h"
 #include "platform/application.h"
-#include "platform/memory_display.h"
+#include "platform/memory/memory_display.h"
 #include "platform/message_box.h"
 #include "test_point_window/form3.h"
 

@@ -1,8 +1,8 @@
-#include "platform/xcb/click_counter.h"
+#include "platform/click_counter.h"
 
 #include <gtest/gtest.h>
 
-namespace platform::xcb {
+namespace platform {
 namespace {
 
 constexpr int delay = 500, distance = 4;
@@ -46,4 +46,4 @@ TEST(ClickCounterTest, ThirdPressStartsAgainAndServerTimeMayWrap) {
 }
 
 }  // namespace
-}  // namespace platform::xcb
+}  // namespace platform

@@ -1,5 +1,9 @@
 #pragma once
 
+// The adapter to SDL2, for Wayland (and X11 through SDL); the files of platform/sdl/ are the only
+// code that sees SDL's headers. The events it handles and leaves alone are listed at the top of
+// sdl_display.cpp.
+
 #include <memory>
 #include <string>
 

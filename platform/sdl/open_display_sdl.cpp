@@ -1,5 +1,5 @@
 #include "platform/open_display.h"
-#include "platform/sdl_display.h"
+#include "platform/sdl/sdl_display.h"
 
 namespace platform {
 

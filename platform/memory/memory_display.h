@@ -13,6 +13,9 @@ namespace platform {
 // A display that keeps its windows in memory: what the layer asked of each window can be read
 // back, and events queued here reach the application at its next look for input. Headless tests
 // and benchmarks run the real windows on it.
+// Handles: every Display call, kept as a record per window (Window below), and the events a test
+// queues. Leaves alone: a screen, a window manager and input devices; nothing happens by itself,
+// so it has no openDisplay and no program runs on it.
 class MemoryDisplay : public Display {
  public:
   struct Window {

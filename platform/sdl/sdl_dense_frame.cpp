@@ -1,4 +1,4 @@
-#include "platform/sdl_dense_frame.h"
+#include "platform/sdl/sdl_dense_frame.h"
 
 #include <SDL.h>
 

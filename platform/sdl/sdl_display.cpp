@@ -22,9 +22,9 @@
 #include <optional>
 #include <unordered_map>
 
-#include "platform/sdl_dense_frame.h"
-#include "platform/sdl_display.h"
-#include "platform/wayland_fixed_size.h"
+#include "platform/sdl/sdl_dense_frame.h"
+#include "platform/sdl/sdl_display.h"
+#include "platform/sdl/wayland_fixed_size.h"
 
 namespace platform {
 

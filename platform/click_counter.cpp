@@ -1,12 +1,12 @@
-#include "platform/xcb/click_counter.h"
+#include "platform/click_counter.h"
 
 #include <cstdlib>
 
-namespace platform::xcb {
+namespace platform {
 
-int ClickCounter::press(std::uint32_t window, MouseButton button, Point rootPosition,
+int ClickCounter::press(Display::WindowId window, MouseButton button, Point rootPosition,
                         std::uint32_t timeMs, int maxDelayMs, int maxDistancePx) {
-  // X server times are milliseconds that wrap around; the unsigned difference stays right.
+  // System times are milliseconds that wrap around; the unsigned difference stays right.
   const std::uint32_t elapsed = timeMs - time_;
   const bool pairs = clicks_ == 1 && window == window_ && button == button_ &&
                      elapsed <= static_cast<std::uint32_t>(maxDelayMs) &&
@@ -20,4 +20,4 @@ int ClickCounter::press(std::uint32_t window, MouseButton button, Point rootPosi
   return clicks_;
 }
 
-}  // namespace platform::xcb
+}  // namespace platform

@@ -4,8 +4,9 @@
 
 namespace platform {
 
-// Advice to the system about the whole pages inside a block of memory. Pages that the block
-// shares with its neighbours are left alone. Both do nothing where the system cannot do it.
+// Advice to the system about the whole pages inside a block of memory, one implementation per
+// system (page_advice_<system>.cpp). Pages that the block shares with its neighbours are left
+// alone. Both do nothing where the system cannot do it.
 
 // Maps in, writable, the whole pages of a fresh buffer that is about to be written all over, in
 // one system call instead of one page fault per page. Faults are dear on some machines (virtual

@@ -1,4 +1,4 @@
-#include "platform/wayland_fixed_size.h"
+#include "platform/sdl/wayland_fixed_size.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

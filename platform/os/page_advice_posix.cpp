@@ -1,28 +1,22 @@
-#include "platform/page_advice.h"
-
-#include <cstdint>
-
-#if defined(__linux__)
 #include <sys/mman.h>
 #include <unistd.h>
-#endif
+
+#include "platform/os/page_advice.h"
+#include "platform/os/whole_pages.h"
 
 namespace platform {
 namespace {
 
-#if defined(__linux__)
 void adviseWholePages(const void* start, std::size_t bytes, int advice) {
-  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto first = (reinterpret_cast<std::uintptr_t>(start) + page - 1) / page * page;
-  const auto end = (reinterpret_cast<std::uintptr_t>(start) + bytes) / page * page;
-  if (end > first) madvise(reinterpret_cast<void*>(first), end - first, advice);
+  const WholePages pages =
+      wholePagesInside(start, bytes, static_cast<std::size_t>(sysconf(_SC_PAGESIZE)));
+  if (pages.bytes > 0) madvise(pages.start, pages.bytes, advice);
 }
-#endif
 
 }  // namespace
 
 void prefaultForWriting(void* start, std::size_t bytes) {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+#if defined(MADV_POPULATE_WRITE)
   // A kernel without it (before 5.14) says EINVAL, and the pages fault in one by one as before.
   adviseWholePages(start, bytes, MADV_POPULATE_WRITE);
 #else
@@ -32,13 +26,8 @@ void prefaultForWriting(void* start, std::size_t bytes) {
 }
 
 void releaseMappedPages(const void* start, std::size_t bytes) {
-#if defined(__linux__)
   // The block is never written, so its pages are the file's and nothing is lost.
   adviseWholePages(start, bytes, MADV_DONTNEED);
-#else
-  (void)start;
-  (void)bytes;
-#endif
 }
 
 }  // namespace platform

@@ -7,7 +7,8 @@
 
 namespace platform {
 
-// A block of bytes embedded in the executable at build time (see cmake/EmbedBlobs.cmake).
+// A block of bytes embedded in the executable at build time: cmake/EmbedBlobs.cmake writes the
+// assembler for the target system's executable format, so this header is the same for all.
 struct EmbeddedBlob {
   const char* key;
   const unsigned char* begin;

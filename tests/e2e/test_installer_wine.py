@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""The Windows installer under Wine: a silent install puts the program under Program Files with
+a Start-menu shortcut and an Add/Remove Programs entry, the installed program starts, and the
+quiet uninstall command from that entry takes away every file and registry key it made.
+Environment: CORVULINE_SETUP_EXE (the installer), CORVULINE_WINE_TEMPLATE (see wine_session.py)."""
+
+import os
+import re
+import unittest
+
+from corvuline_layout import MAIN_WINDOW_NAME
+from wine_session import WineSession
+
+SETUP_EXE = os.environ.get("CORVULINE_SETUP_EXE", "")
+VERSION = os.environ.get("CORVULINE_VERSION", "")
+INSTALL_SECONDS = 120
+PROGRAM_SECONDS = 60
+UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Corvuline"
+INSTALL_FOLDER = r"C:\Program Files\Corvuline"
+INSTALLED_FILES = {"corvuline.exe", "LICENSE.txt", "LICENSE-sserife.txt",
+                   "LICENSE-LiberationSans.txt", "Uninstall.exe"}
+START_MENU = ("ProgramData", "Microsoft", "Windows", "Start Menu", "Programs", "Corvuline")
+UNINSTALLER_COPY = re.compile(r"users/[^/]+/Temp/~nsu[^/]*\.tmp(/Un\.exe)?$")
+
+
+def registry_values(session, key):
+    """The values of a registry key as `reg query` lists them: {name: (type, text)}."""
+    values = {}
+    for line in session.run_tool("reg", "query", key).splitlines():
+        parts = re.split(r"\s{4}", line.strip())
+        if len(parts) == 3:
+            values[parts[0]] = (parts[1], parts[2])
+    return values
+
+
+def command_line_words(command_line):
+    """The words of a Windows command line as a program's C runtime splits them (quoted words
+    whole; no escapes in this one)."""
+    return [quoted or plain for quoted, plain in re.findall(r'"([^"]*)"|(\S+)', command_line)]
+
+
+class InstallerTest(unittest.TestCase):
+    def test_install_start_uninstall(self):
+        self.assertTrue(os.path.isfile(SETUP_EXE), f"no installer at {SETUP_EXE!r}")
+        with WineSession() as wine:
+            files_before = wine.files()
+            keys_before = wine.registry_keys()
+
+            self.assertEqual(wine.run(SETUP_EXE, "/S", timeout=INSTALL_SECONDS), 0)
+            wine.wait_until_idle()
+
+            installed = set(os.listdir(wine.drive_c("Program Files", "Corvuline")))
+            self.assertEqual(installed, INSTALLED_FILES)
+            self.assertTrue(os.path.isfile(os.path.join(wine.drive_c(*START_MENU),
+                                                        "Corvuline.lnk")))
+            entry = registry_values(wine, UNINSTALL_KEY)
+            self.assertEqual(entry["DisplayName"][1], "Corvuline")
+            self.assertEqual(entry["DisplayVersion"][1], VERSION)
+            self.assertEqual(entry["Publisher"][1], "The Corvuline developers")
+            self.assertEqual(entry["DisplayIcon"][1], INSTALL_FOLDER + r"\corvuline.exe")
+            self.assertEqual(entry["UninstallString"][1], f'"{INSTALL_FOLDER}\\Uninstall.exe"')
+            quiet = entry["QuietUninstallString"][1]
+            self.assertEqual(quiet, f'"{INSTALL_FOLDER}\\Uninstall.exe" /S')
+            size_kib = int(entry["EstimatedSize"][1], 0)
+            exe_kib = os.path.getsize(wine.drive_c("Program Files", "Corvuline",
+                                                   "corvuline.exe")) / 1024
+            self.assertGreaterEqual(size_kib, exe_kib)
+            self.assertLess(size_kib, 2 * exe_kib + 1024)
+
+            program = wine.start(INSTALL_FOLDER + r"\corvuline.exe")
+            window = wine.screen.find_visible_window(MAIN_WINDOW_NAME, timeout=PROGRAM_SECONDS)
+            self.assertTrue(wine.screen.geometry(window).mapped)
+            # A close request, as Windows' own tools send it (WM_CLOSE to its windows).
+            wine.run("taskkill", "/IM", "corvuline.exe")
+            self.assertEqual(program.wait(PROGRAM_SECONDS), 0)
+            wine.wait_until_idle()
+
+            # Run as Windows runs the entry's command. The uninstaller copies itself to a
+            # temporary folder and returns at once; the session is idle once the copy is done.
+            self.assertEqual(wine.run(*command_line_words(quiet), timeout=INSTALL_SECONDS), 0)
+            wine.wait_until_idle(INSTALL_SECONDS)
+
+            # Only that temporary copy stays, in the user's Temp folder, as every NSIS
+            # uninstaller leaves it (Windows' disk clean-up takes it).
+            new_files = sorted(path for path in wine.files() - files_before
+                               if not UNINSTALLER_COPY.match(path))
+            self.assertEqual(new_files, [], "files left after uninstalling")
+            new_keys = sorted(wine.registry_keys() - keys_before)
+            self.assertEqual(new_keys, [], "registry keys left after uninstalling")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
