@@ -20,7 +20,7 @@ TApplication::~TApplication() {
   for (const auto& clearGlobal : globals_) clearGlobal();
   // The last created window goes first.
   while (!forms_.empty()) {
-    if (display_ && forms_.back()->windowId() != 0)
+    if (display_ && forms_.back()->windowId() != Display::NoWindow)
       display_->destroyWindow(forms_.back()->windowId());
     forms_.pop_back();
   }
@@ -76,7 +76,7 @@ void TApplication::post(TForm& form, Message message) {
 }
 
 TForm* TApplication::formOfWindow(Display::WindowId id) const {
-  if (id == 0) return mainForm_;
+  if (id == Display::NoWindow) return mainForm_;
   for (TForm* form : transient_)
     if (form->windowId() == id) return form;
   for (const auto& form : forms_)
@@ -88,7 +88,7 @@ Display::Sink TApplication::queueSink() {
   return [this](Display::WindowId id, const Message& m) {
     if (TForm* f = formOfWindow(id))
       post(*f, m);
-    else if (id == 0 && std::holds_alternative<Quit>(m))
+    else if (id == Display::NoWindow && std::holds_alternative<Quit>(m))
       Terminate();  // no main form to quit yet: a start-up error box is up
   };
 }
@@ -182,7 +182,7 @@ void TApplication::activateForm(TForm& form) {
   if (activeForm_ != nullptr && activeForm_ != &form) activeForm_->deactivate();
   activeForm_ = &form;
   form.activate();
-  if (display_ && form.windowId() != 0) display_->activate(form.windowId());
+  if (display_ && form.windowId() != Display::NoWindow) display_->activate(form.windowId());
 }
 
 void TApplication::bringModalFormToFront() {
@@ -211,18 +211,19 @@ std::vector<TForm*> TApplication::disableFormsExcept(const TForm& form) {
 }
 
 void TApplication::formShown(TForm& form) {
-  if (!display_ || form.windowId() == 0) return;
+  if (!display_ || form.windowId() == Display::NoWindow) return;
   display_->setPosition(form.windowId(), form.screenPosition());
   display_->show(form.windowId());
 }
 
 void TApplication::formHidden(TForm& form) {
   if (activeForm_ == &form) activeForm_ = nullptr;
-  if (display_ && form.windowId() != 0) display_->hide(form.windowId());
+  if (display_ && form.windowId() != Display::NoWindow) display_->hide(form.windowId());
 }
 
 void TApplication::formCaptionChanged(TForm& form) {
-  if (display_ && form.windowId() != 0) display_->setCaption(form.windowId(), form.caption());
+  if (display_ && form.windowId() != Display::NoWindow)
+    display_->setCaption(form.windowId(), form.caption());
 }
 
 int TApplication::showTransientModal(TForm& form) {
@@ -244,8 +245,8 @@ void TApplication::releaseTransient(TForm& form) {
   std::erase(transient_, &form);
   std::erase_if(queue_, [&form](const auto& posted) { return posted.first == &form; });
   if (activeForm_ == &form) activeForm_ = nullptr;
-  if (display_ && form.windowId() != 0) display_->destroyWindow(form.windowId());
-  form.setWindowId(0);
+  if (display_ && form.windowId() != Display::NoWindow) display_->destroyWindow(form.windowId());
+  form.setWindowId(Display::NoWindow);
 }
 
 }  // namespace platform

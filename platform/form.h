@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/display.h"
 #include "platform/region.h"
 #include "platform/win_control.h"
 
@@ -83,8 +84,8 @@ class TForm : public TWinControl {
   void paint(Canvas& canvas) override;
 
   // The display window of this form, once it has one.
-  std::uint32_t windowId() const { return windowId_; }
-  void setWindowId(std::uint32_t id) { windowId_ = id; }
+  Display::WindowId windowId() const { return windowId_; }
+  void setWindowId(Display::WindowId id) { windowId_ = id; }
 
  protected:
   void scaleBy(int numerator, int denominator) override;
@@ -105,7 +106,7 @@ class TForm : public TWinControl {
   int modalResult_ = mrNone;
   InvalidRegion invalid_;
   PixelSurface surface_;
-  std::uint32_t windowId_ = 0;
+  Display::WindowId windowId_ = Display::NoWindow;
 };
 
 }  // namespace platform

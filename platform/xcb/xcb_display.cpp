@@ -33,6 +33,14 @@ namespace {
 
 using namespace xcb;
 
+// The layer's handle of an X window holds the window's id.
+Display::WindowId handleOf(xcb_window_t window) {
+  return static_cast<Display::WindowId>(window);
+}
+xcb_window_t xcbWindowOf(Display::WindowId handle) {
+  return static_cast<xcb_window_t>(handle);
+}
+
 struct XWindow {
   xcb_window_t id = 0;
   Rect rect;  // the client area on the screen
@@ -194,24 +202,28 @@ Display::WindowId XcbDisplay::createWindow(const std::string& caption, const Rec
   w.rect = r;
   w.placement.emplace(Point{r.left, r.top});
   w.image = std::make_unique<WindowImage>(connection_, format_, screen_->root_depth);
-  return id;
+  return handleOf(id);
 }
 
-void XcbDisplay::destroyWindow(WindowId id) {
+void XcbDisplay::destroyWindow(WindowId handle) {
+  const xcb_window_t id = xcbWindowOf(handle);
   if (windows_.erase(id) == 0) return;
   xcb_destroy_window(connection_, id);
   xcb_flush(connection_);
 }
 
-void XcbDisplay::setCaption(WindowId id, const std::string& caption) {
+void XcbDisplay::setCaption(WindowId handle, const std::string& caption) {
+  const xcb_window_t id = xcbWindowOf(handle);
   if (find(id) != nullptr) hints_.setCaption(id, caption);
 }
 
-void XcbDisplay::setIcon(WindowId id, const IconImage& icon) {
+void XcbDisplay::setIcon(WindowId handle, const IconImage& icon) {
+  const xcb_window_t id = xcbWindowOf(handle);
   if (find(id) != nullptr && !icon.argb.empty()) hints_.setIcon(id, icon);
 }
 
-void XcbDisplay::setPosition(WindowId id, Point p) {
+void XcbDisplay::setPosition(WindowId handle, Point p) {
+  const xcb_window_t id = xcbWindowOf(handle);
   XWindow* w = find(id);
   if (w == nullptr) return;
   w->rect.left = p.x;
@@ -223,7 +235,8 @@ void XcbDisplay::setPosition(WindowId id, Point p) {
   if (!w->mapped) hints_.setPlacement(id, w->rect);
 }
 
-void XcbDisplay::show(WindowId id) {
+void XcbDisplay::show(WindowId handle) {
+  const xcb_window_t id = xcbWindowOf(handle);
   XWindow* w = find(id);
   if (w == nullptr || w->mapped) return;
   w->mapped = true;
@@ -234,7 +247,8 @@ void XcbDisplay::show(WindowId id) {
   xcb_flush(connection_);
 }
 
-void XcbDisplay::hide(WindowId id) {
+void XcbDisplay::hide(WindowId handle) {
+  const xcb_window_t id = xcbWindowOf(handle);
   XWindow* w = find(id);
   if (w == nullptr || !w->mapped) return;
   w->mapped = false;
@@ -250,7 +264,8 @@ void XcbDisplay::hide(WindowId id) {
   xcb_flush(connection_);
 }
 
-void XcbDisplay::activate(WindowId id) {
+void XcbDisplay::activate(WindowId handle) {
+  const xcb_window_t id = xcbWindowOf(handle);
   XWindow* w = find(id);
   if (w == nullptr || !w->mapped) return;
   if (windowManager_->running()) {
@@ -275,7 +290,9 @@ void XcbDisplay::activate(WindowId id) {
   xcb_flush(connection_);
 }
 
-void XcbDisplay::setModalFor(WindowId modal, WindowId parent) {
+void XcbDisplay::setModalFor(WindowId modalHandle, WindowId parentHandle) {
+  const xcb_window_t modal = xcbWindowOf(modalHandle);
+  const xcb_window_t parent = xcbWindowOf(parentHandle);
   XWindow* m = find(modal);
   if (m == nullptr || find(parent) == nullptr) return;
   hints_.setTransientFor(modal, parent);
@@ -286,7 +303,8 @@ void XcbDisplay::setModalFor(WindowId modal, WindowId parent) {
   }
 }
 
-void XcbDisplay::present(WindowId id, const PixelSurface& surface, const Rect& dirty) {
+void XcbDisplay::present(WindowId handle, const PixelSurface& surface, const Rect& dirty) {
+  const xcb_window_t id = xcbWindowOf(handle);
   XWindow* w = find(id);
   if (w == nullptr || xcb_connection_has_error(connection_)) return;
   w->image->put(id, gc_, surface, dirty.intersected({0, 0, w->rect.width, w->rect.height}));
@@ -318,7 +336,7 @@ void XcbDisplay::pumpEvents(const Sink& sink, bool wait) {
   for (bool delivered = false;;) {
     throwIfLost();
     if (signals_.takeSignal()) {
-      sink(0, Quit{});
+      sink(NoWindow, Quit{});
       delivered = true;
     }
     while (xcb_generic_event_t* e = nextEvent()) {
@@ -350,13 +368,14 @@ void XcbDisplay::translate(const xcb_generic_event_t& e, const Sink& sink) {
     case XCB_BUTTON_RELEASE: {
       const auto& b = reinterpret_cast<const xcb_button_release_event_t&>(e);
       lastEventTime_ = b.time;
-      if (auto button = buttonOf(b.detail)) sink(b.event, MouseUp{*button, {b.event_x, b.event_y}});
+      if (auto button = buttonOf(b.detail))
+        sink(handleOf(b.event), MouseUp{*button, {b.event_x, b.event_y}});
       break;
     }
     case XCB_KEY_PRESS: {
       const auto& k = reinterpret_cast<const xcb_key_press_event_t&>(e);
       lastEventTime_ = k.time;
-      sink(k.event, keyboard_.translate(k));
+      sink(handleOf(k.event), keyboard_.translate(k));
       break;
     }
     case XCB_MAPPING_NOTIFY:
@@ -368,7 +387,7 @@ void XcbDisplay::translate(const xcb_generic_event_t& e, const Sink& sink) {
       break;
     case XCB_EXPOSE: {
       const auto& x = reinterpret_cast<const xcb_expose_event_t&>(e);
-      sink(x.window, Exposed{{x.x, x.y, x.width, x.height}});
+      sink(handleOf(x.window), Exposed{{x.x, x.y, x.width, x.height}});
       break;
     }
     case XCB_FOCUS_IN:
@@ -406,7 +425,7 @@ void XcbDisplay::focusChange(const xcb_focus_in_event_t& f, const Sink& sink) {
     return;
   }
   focused_ = f.event;
-  sink(f.event, Activated{});
+  sink(handleOf(f.event), Activated{});
 }
 
 void XcbDisplay::propertyChange(const xcb_property_notify_event_t& p) {
@@ -424,16 +443,16 @@ void XcbDisplay::buttonPress(const xcb_button_press_event_t& b, const Sink& sink
   const auto button = buttonOf(b.detail);
   if (!button) return;
   const DoubleClickSettings& settings = xsettings_.doubleClick(connection_, atoms_);
-  const int clicks = clicks_.press(b.event, *button, {b.root_x, b.root_y}, b.time, settings.timeMs,
-                                   settings.distancePx);
-  sink(b.event, MouseDown{*button, {b.event_x, b.event_y}, clicks});
+  const int clicks = clicks_.press(handleOf(b.event), *button, {b.root_x, b.root_y}, b.time,
+                                   settings.timeMs, settings.distancePx);
+  sink(handleOf(b.event), MouseDown{*button, {b.event_x, b.event_y}, clicks});
 }
 
 void XcbDisplay::clientMessage(const xcb_client_message_event_t& e, const Sink& sink) {
   if (e.type != atoms_[Atom::WmProtocols] || e.format != 32) return;
   const xcb_atom_t protocol = e.data.data32[0];
   if (protocol == atoms_[Atom::WmDeleteWindow]) {
-    sink(e.window, CloseRequest{});
+    sink(handleOf(e.window), CloseRequest{});
   } else if (protocol == atoms_[Atom::NetWmPing]) {
     const xcb_client_message_event_t reply = pingReply(e, screen_->root);
     xcb_send_event(connection_, 0, screen_->root,
@@ -461,7 +480,7 @@ void XcbDisplay::configure(const xcb_configure_notify_event_t& c, const Sink& si
   if (w == nullptr || c.window != c.event) return;
   const bool synthetic = (c.response_type & 0x80) != 0;
   if (const auto outer = w->placement->configured({c.x, c.y}, synthetic))
-    sink(c.window, Moved{*outer});
+    sink(handleOf(c.window), Moved{*outer});
 }
 
 std::string unavailableReason(int error) {

@@ -67,7 +67,7 @@ TEST(ApplicationErrors, ATerminationSignalEndsTheStartupErrorBoxBeforeAnyMainFor
   auto display = std::make_unique<platform::MemoryDisplay>();
   platform::MemoryDisplay& screen = *display;
   TApplication app("Repair", std::move(display));
-  screen.queue(0, platform::Quit{});  // what a SIGTERM turns into
+  screen.queue(platform::Display::NoWindow, platform::Quit{});  // what a SIGTERM turns into
   // The real box runs its loop; the memory display throws if that loop waits with nothing left.
   EXPECT_EQ(app.reportStartupError(platform::EInvalidGraphic("Bitmap image is not valid")), 1);
   EXPECT_TRUE(app.terminated());

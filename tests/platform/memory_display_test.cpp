@@ -67,6 +67,15 @@ TEST_F(MemoryDisplayTest, KeepsWhatTheApplicationAskedOfEachWindow) {
   EXPECT_FALSE(windowOf(*dialog).shown) << "the close request reached the dialog by its window";
 }
 
+// Win32 fixes an owner while a window is hidden, so the display refuses it later: every headless
+// window test then checks that the layer gives the owner before it shows a modal window.
+TEST_F(MemoryDisplayTest, TakesAModalOwnerOnlyWhileTheWindowIsHidden) {
+  display->setModalFor(dialog->windowId(), main->windowId());
+  EXPECT_EQ(windowOf(*dialog).modalFor, main->windowId());
+  dialog->Show();
+  EXPECT_THROW(display->setModalFor(dialog->windowId(), main->windowId()), std::logic_error);
+}
+
 TEST_F(MemoryDisplayTest, PresentCopiesOnlyTheDirtyRectangleCutToTheWindow) {
   const platform::Color red = platform::rgb(255, 0, 0);
   const platform::PixelSurface surface(200, 100, red);
