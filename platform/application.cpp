@@ -3,6 +3,7 @@
 #include <cctype>
 #include <iostream>
 #include <stdexcept>
+#include <variant>
 
 #include "platform/message_box.h"
 
@@ -85,7 +86,10 @@ TForm* TApplication::formOfWindow(Display::WindowId id) const {
 
 Display::Sink TApplication::queueSink() {
   return [this](Display::WindowId id, const Message& m) {
-    if (TForm* f = formOfWindow(id)) post(*f, m);
+    if (TForm* f = formOfWindow(id))
+      post(*f, m);
+    else if (id == Display::NoWindow && std::holds_alternative<Quit>(m))
+      Terminate();  // no main form to quit yet: a start-up error box is up
   };
 }
 

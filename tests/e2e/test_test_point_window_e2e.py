@@ -2,6 +2,7 @@
 
 from Xlib import X
 from Xlib import display as xdisplay
+from Xlib.ext import xtest
 
 from bounded_process import BoundedProcess
 from corvuline_case import CorvulineTestCase, run_tests
@@ -69,6 +70,20 @@ class TestPointWindowTest(CorvulineTestCase):
         children = connection.screen().root.query_tree().children
         return [child.id for child in children
                 if child.get_attributes().map_state == X.IsViewable]
+
+    def test_a_key_the_keyboard_map_turns_into_enter_while_it_runs_opens_it(self):
+        self.start_corvuline()
+        self.screen.press("shift")  # the program reads the keyboard map at its first key
+        keyboard = xdisplay.Display(self.screen.display)
+        self.addCleanup(keyboard.close)
+        keycode = keyboard.keysym_to_keycode(ord("q"))
+        self.assertNotEqual(keycode, 0)
+        self.screen.run_tool("xmodmap", "-e", f"keycode {keycode} = Return")
+
+        xtest.fake_input(keyboard, X.KeyPress, keycode)
+        xtest.fake_input(keyboard, X.KeyRelease, keycode)
+        keyboard.sync()
+        self.screen.find_visible_window(TEST_POINT_WINDOW_NAME)
 
 
 if __name__ == "__main__":
