@@ -3,6 +3,7 @@
 #include <cctype>
 #include <iostream>
 #include <stdexcept>
+#include <variant>
 
 #include "platform/message_box.h"
 
@@ -85,14 +86,25 @@ TForm* TApplication::formOfWindow(Display::WindowId id) const {
 
 Display::Sink TApplication::queueSink() {
   return [this](Display::WindowId id, const Message& m) {
-    if (TForm* f = formOfWindow(id)) post(*f, m);
+    if (TForm* f = formOfWindow(id))
+      post(*f, m);
+    else if (id == Display::NoWindow && std::holds_alternative<Quit>(m))
+      Terminate();  // no main form to quit yet: a start-up error box is up
   };
 }
 
 void TApplication::dispatchNext() {
   auto [form, message] = std::move(queue_.front());
   queue_.pop_front();
+  retryFailedPaints();
   dispatch(*form, message);
+}
+
+void TApplication::retryFailedPaints() {
+  // What failed to paint is tried once more after each event: not at once, which would fail
+  // again in a loop, but soon enough that a window is drawn once memory is there again.
+  for (const auto& form : forms_) form->retryFailedPaint();
+  for (TForm* form : transient_) form->retryFailedPaint();
 }
 
 void TApplication::handleMessage() {
@@ -139,18 +151,49 @@ void TApplication::paintForms() {
 
 void TApplication::paintForm(TForm& form) {
   if (!form.visible() || !form.needsPaint()) return;
-  for (const Rect& r : form.takeInvalidRegion()) {
+  const std::vector<Rect> region = form.takeInvalidRegion();
+  for (std::size_t i = 0; i < region.size(); ++i) {
     try {
-      form.paintRect(r);
+      form.paintRect(region[i]);
+      if (display_) display_->present(form.windowId(), form.surface(), region[i]);
+    } catch (const DisplayLost&) {
+      throw;
+    } catch (const DisplayUnavailable&) {
+      throw;
     } catch (const std::exception& error) {
-      // What was drawn before the error still reaches the screen; the rest of the pass is
-      // skipped.
-      if (display_) display_->present(form.windowId(), form.surface(), r);
-      handleException(error);
+      // What was drawn before the error still reaches the screen where it can; the rest of the
+      // pass is skipped, and drawn again after the next event.
+      presentAfterError(form, region[i]);
+      const bool newFailure = form.paintFailed(std::span(region).subspan(i));
+      reportPaintError(error, newFailure);
       return;
     }
-    if (display_) display_->present(form.windowId(), form.surface(), r);
   }
+  form.paintSucceeded();
+}
+
+void TApplication::presentAfterError(TForm& form, const Rect& r) {
+  if (!display_) return;
+  try {
+    display_->present(form.windowId(), form.surface(), r);
+  } catch (const DisplayLost&) {
+    throw;
+  } catch (const DisplayUnavailable&) {
+    throw;
+  } catch (const std::exception&) {
+    // Nothing more reaches the screen now; the rectangle is painted again later.
+  }
+}
+
+void TApplication::reportPaintError(const std::exception& error, bool newFailure) {
+  // A window that fails again at each attempt, or an error while an error box is up (the box's
+  // own paint among them), goes to standard error only: while memory is short, a box for each
+  // would open box upon box.
+  if (newFailure && transient_.empty()) {
+    handleException(error);
+    return;
+  }
+  std::cerr << title_ << ": " << errorBoxText(error.what()) << '\n';
 }
 
 std::string TApplication::errorBoxText(const std::string& message) {
@@ -165,7 +208,17 @@ void TApplication::showErrorBox(const std::string& caption, const std::string& t
 }
 
 void TApplication::handleException(const std::exception& error) {
-  messageBox(title_, errorBoxText(error.what()));
+  try {
+    messageBox(title_, errorBoxText(error.what()));
+  } catch (const DisplayLost&) {
+    throw;
+  } catch (const DisplayUnavailable&) {
+    throw;
+  } catch (const std::exception& boxError) {
+    // The box itself could not be made (memory short): the loop goes on without it.
+    std::cerr << title_ << ": " << errorBoxText(error.what())
+              << " (no error box: " << boxError.what() << ")\n";
+  }
 }
 
 int TApplication::reportStartupError(const std::exception& error) {

@@ -74,7 +74,8 @@ class TApplication {
   // in the system's own error box where the display has one, else in the layer's own.
   void showErrorBox(const std::string& caption, const std::string& text);
 
-  // Shows `error` in a box captioned with the title; the loop goes on.
+  // Shows `error` in a box captioned with the title; the loop goes on, also when the box itself
+  // cannot be shown.
   void handleException(const std::exception& error);
   // Reports an error raised while the windows were built; returns the exit code.
   int reportStartupError(const std::exception& error);
@@ -104,6 +105,9 @@ class TApplication {
   // Handles the first queued message.
   void dispatchNext();
   void paintForm(TForm& form);
+  void presentAfterError(TForm& form, const Rect& r);
+  void reportPaintError(const std::exception& error, bool newFailure);
+  void retryFailedPaints();
   void releaseTransient(TForm& form);
   void dispatch(TForm& form, const Message& message);
   TForm* formOfWindow(Display::WindowId id) const;

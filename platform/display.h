@@ -78,7 +78,8 @@ class Display {
   virtual void setModalFor(WindowId modal, WindowId parent) = 0;
   virtual void present(WindowId id, const PixelSurface& surface, const Rect& dirty) = 0;
 
-  // Hands every waiting event to `sink`; `wait` blocks until at least one arrives.
+  // Hands every waiting event to `sink`; `wait` blocks until at least one arrives, and says that
+  // the caller has handled and drawn everything handed to it before.
   virtual void pumpEvents(const Sink& sink, bool wait) = 0;
 
   // Shows an error box of the system's own (error icon, the text, OK) captioned `caption`, and

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,11 @@ class TForm : public TWinControl {
   void paintRect(const Rect& r);
   // Both: draws the invalid part and returns the rectangles drawn.
   std::vector<Rect> paintInvalid();
+  // A paint pass that ended in an error: `notPainted` waits until retryFailedPaint() makes it
+  // invalid again. Returns true for a new failure, false when the pass before failed too.
+  bool paintFailed(std::span<const Rect> notPainted);
+  void paintSucceeded() { paintFailing_ = false; }
+  void retryFailedPaint();
   const PixelSurface& surface() const { return surface_; }
   void paint(Canvas& canvas) override;
 
@@ -105,6 +111,8 @@ class TForm : public TWinControl {
   bool modal_ = false;
   int modalResult_ = mrNone;
   InvalidRegion invalid_;
+  std::vector<Rect> failedPaint_;  // not painted by a pass that failed
+  bool paintFailing_ = false;      // the last paint pass ended in an error
   PixelSurface surface_;
   Display::WindowId windowId_ = Display::NoWindow;
 };

@@ -26,9 +26,13 @@ class WindowImage {
   void shareMemory(int width, int height);
   // Sends the pixels of `r` (clipped to the surface) to `drawable`.
   void put(xcb_drawable_t drawable, xcb_gcontext_t gc, const PixelSurface& surface, Rect r);
+  // The server would not attach the shared segment (a display on another machine, say): other
+  // windows need not try either.
+  bool sharingRefused() const { return refused_; }
 
  private:
   bool sharedReady();
+  void settleAttach();
   void putShared(xcb_drawable_t drawable, xcb_gcontext_t gc, const PixelSurface& surface,
                  const Rect& r);
   void putInPieces(xcb_drawable_t drawable, xcb_gcontext_t gc, const PixelSurface& surface,
@@ -46,6 +50,8 @@ class WindowImage {
   xcb_void_cookie_t attach_{};
   xcb_get_input_focus_cookie_t attachSettled_{};  // a reply after the attach
   bool attachChecked_ = false;
+  bool attached_ = false;
+  bool refused_ = false;
   bool serverReading_ = false;  // a put from the segment may not have been read yet
   std::vector<std::uint8_t> piece_;
 };

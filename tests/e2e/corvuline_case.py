@@ -19,7 +19,7 @@ from PIL import Image
 from bounded_process import BoundedProcess
 from corvuline_layout import MAIN_WINDOW_NAME
 from pixel_compare import differing_pixel_count, mean_difference
-from virtual_screen import VirtualScreen
+from virtual_screen import SCREEN_SIZE, VirtualScreen
 
 APP_LIFETIME_SECONDS = 120
 APP_EXIT_SECONDS = 20
@@ -76,9 +76,11 @@ def configured_path(name):
 class CorvulineTestCase(unittest.TestCase):
     # Further arguments for the X server, e.g. to leave out its font files.
     SERVER_ARGUMENTS = ()
+    # The screen's size and depth, as Xvfb's -screen takes them.
+    SCREEN_SIZE = SCREEN_SIZE
 
     def setUp(self):
-        self.screen = VirtualScreen(configured_path("close_request"),
+        self.screen = VirtualScreen(configured_path("close_request"), self.SCREEN_SIZE,
                                     server_arguments=self.SERVER_ARGUMENTS)
         self.screen.start()
         self.addCleanup(self.screen.stop)
