@@ -44,7 +44,7 @@ struct PlainWindow {
     if (shown.width() != 400 || shown.height() != 400) return false;
     for (int y = 0; y < 400; ++y)
       for (int x = 0; x < 400; ++x)
-        if (shown.pixel(x, y) != platform::clBtnFace) return false;
+        if (shown.pixel(x, y) != platform::colorToRGB(platform::clBtnFace)) return false;
     return true;
   }
   void event() {

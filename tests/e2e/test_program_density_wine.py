@@ -38,7 +38,7 @@ class ProgramUnderWineAtEachDensity(program.WineStart, hidpi.HiDpiTest):
                                                        built[name]["text_height"])
                              for name in designed}
             if ppi != 96:
-                self.check_rule_against_the_built_windows(built, ppi)
+                self.check_rule_against_the_built_windows(built)
             self.check_the_screen()
 
     def assert_window_size(self, window_id, form):
