@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds Corvuline (installing what is missing) and starts it.
+# Builds Corvuline (installing what building and running it need) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh

@@ -5,7 +5,7 @@
 # clang is available. Each build has its own folder under build/.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh --with-clang
+scripts/setup.sh --tests --with-clang
 jobs=$(nproc)
 
 cmake --preset dev

@@ -21,6 +21,10 @@ function(corvuline_gzip input output)
   endif()
 endfunction()
 
+# The manual page shows this build's texts, written so that troff prints them as they are.
+foreach(setting FORUM_ADDRESS TEAM_ADDRESS CREDIT_TEAM CREDIT_NAMES)
+  escape_text(MAN_${setting} ROFF "${CORVULINE_${setting}}")
+endforeach()
 configure_file(${packaging_dir}/corvuline.1.in ${packaging_build_dir}/corvuline.1 @ONLY)
 corvuline_gzip(${packaging_build_dir}/corvuline.1 ${packaging_build_dir}/corvuline.1.gz)
 corvuline_gzip(${packaging_dir}/changelog ${packaging_build_dir}/changelog.gz)

@@ -3,16 +3,13 @@
 set(CORVULINE_VENDOR "The Corvuline developers")
 set(CORVULINE_DESCRIPTION "Corvuline repair diagrams and test points")
 
+include(${CMAKE_CURRENT_LIST_DIR}/EscapeText.cmake)
+
 # Sets <out> to <text> written as the inside of a resource-script string literal, so that the
-# resource compiler reads back exactly <text>: backslashes and quotes escaped, line breaks and
-# tabs as escapes. Other bytes, UTF-8 included, stay as they are (the script is UTF-8).
+# resource compiler reads back exactly <text> (escape_text, cmake/EscapeText.cmake).
 function(corvuline_rc_string out text)
-  string(REPLACE "\\" "\\\\" text "${text}")
-  string(REPLACE "\"" "\"\"" text "${text}")
-  string(REPLACE "\n" "\\n" text "${text}")
-  string(REPLACE "\r" "\\r" text "${text}")
-  string(REPLACE "\t" "\\t" text "${text}")
-  set(${out} "${text}" PARENT_SCOPE)
+  escape_text(escaped RC "${text}")
+  set(${out} "${escaped}" PARENT_SCOPE)
 endfunction()
 
 # Writes <rc_file> and the manifest beside it from the templates in <template_dir>, with the

@@ -42,14 +42,17 @@ void TBitmap::setSizeToWriteEveryRow(int width, int height) {
   if (width < 0 || height < 0 || (width > 0 && height > 0 && !fitsPictureLimits(width, height)))
     throw platform::EInvalidGraphic("Bitmap image is not valid");
   if (width == 0 || height == 0) width = height = 0;
-  width_ = width;
-  height_ = height;
+  // Empty until the new pixels exist: a failed allocation leaves an empty bitmap, never a size
+  // without the pixels behind it.
+  width_ = height_ = 0;
   pixels_.clear();
+  unconverted_.reset();
+  mask_.reset();
   pixels_.resize(static_cast<std::size_t>(width) * height);
   // Every pixel is written next: the pages come in with one call, not a fault each.
   platform::prefaultForWriting(pixels_.data(), pixels_.size() * sizeof(platform::Color));
-  unconverted_.reset();
-  mask_.reset();
+  width_ = width;
+  height_ = height;
 }
 
 void TBitmap::whitenRowsFrom(int firstRow) {

@@ -34,7 +34,8 @@ class TBitmap : public TGraphic {
                        PayloadStorage storage = PayloadStorage::Copy);
 
   // Resizes to width × height with every pixel white (0 × 0 empties the bitmap). Sizes beyond
-  // the picture limits raise EInvalidGraphic "Bitmap image is not valid".
+  // the picture limits raise EInvalidGraphic "Bitmap image is not valid"; pixels that cannot be
+  // allocated raise std::bad_alloc and leave the bitmap empty.
   void setSize(int width, int height);
   // As setSize(), but the pixels are left unset for the caller to write every row: the ones it
   // does not write it must hand to whitenRowsFrom().

@@ -157,20 +157,20 @@ void decodeJpeg(std::span<const std::uint8_t> file, bool eightBitScreen, TBitmap
 
   ScanlineTarget target{};
   jpeg.run(&startDecompress, &target);
+  // Empty if this fails (std::bad_alloc): nothing is left half made.
   bitmap.setSizeToWriteEveryRow(static_cast<int>(info.output_width),
                                 static_cast<int>(info.output_height));
-  if (eightBit) bitmap.setPalette(paletteOfColourMap(info));
-  target.pixels = bitmap.row(0);
-  target.width = info.output_width;
-  target.quantised = eightBit;
-  target.direct = !eightBit && info.out_color_space != JCS_RGB && info.output_components == 4 &&
-                  info.out_color_space != JCS_CMYK && info.out_color_space != JCS_YCCK;
-  std::copy(bitmap.palette().begin(), bitmap.palette().end(), target.palette);
-
-  // Rows libjpeg did not deliver, after a fatal error, stay white.
+  // Rows libjpeg did not deliver, after any error from here on, stay white.
   try {
+    if (eightBit) bitmap.setPalette(paletteOfColourMap(info));
+    target.pixels = bitmap.row(0);
+    target.width = info.output_width;
+    target.quantised = eightBit;
+    target.direct = !eightBit && info.out_color_space != JCS_RGB && info.output_components == 4 &&
+                    info.out_color_space != JCS_CMYK && info.out_color_space != JCS_YCCK;
+    std::copy(bitmap.palette().begin(), bitmap.palette().end(), target.palette);
     jpeg.run(&readScanlines, &target);
-  } catch (const EJPEG&) {
+  } catch (...) {
     bitmap.whitenRowsFrom(static_cast<int>(info.output_scanline));
     throw;
   }

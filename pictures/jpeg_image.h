@@ -18,8 +18,9 @@ namespace pictures {
 //
 // The decoded bitmap is made when that first decoding starts and stays even if the decoding
 // fails, so there is never a second attempt: a fatal libjpeg error raises EJPEG from that one
-// draw(), and later draws show what was decoded (nothing, or the rows decoded before the error
-// with white below). A JPEG picture is always drawn opaque.
+// draw() (memory that runs out, std::bad_alloc), and later draws show what was decoded
+// (nothing, or the rows decoded before the error with white below). A JPEG picture is always
+// drawn opaque.
 class TJPEGImage : public TGraphic {
  public:
   // Takes the screen depth (screenBitsPerPixel()) to choose 8- or 24-bit decoding.

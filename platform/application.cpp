@@ -3,6 +3,7 @@
 #include <cctype>
 #include <iostream>
 #include <stdexcept>
+#include <variant>
 
 #include "platform/message_box.h"
 
@@ -19,7 +20,7 @@ TApplication::~TApplication() {
   for (const auto& clearGlobal : globals_) clearGlobal();
   // The last created window goes first.
   while (!forms_.empty()) {
-    if (display_ && forms_.back()->windowId() != 0)
+    if (display_ && forms_.back()->windowId() != Display::NoWindow)
       display_->destroyWindow(forms_.back()->windowId());
     forms_.pop_back();
   }
@@ -75,7 +76,7 @@ void TApplication::post(TForm& form, Message message) {
 }
 
 TForm* TApplication::formOfWindow(Display::WindowId id) const {
-  if (id == 0) return mainForm_;
+  if (id == Display::NoWindow) return mainForm_;
   for (TForm* form : transient_)
     if (form->windowId() == id) return form;
   for (const auto& form : forms_)
@@ -85,14 +86,25 @@ TForm* TApplication::formOfWindow(Display::WindowId id) const {
 
 Display::Sink TApplication::queueSink() {
   return [this](Display::WindowId id, const Message& m) {
-    if (TForm* f = formOfWindow(id)) post(*f, m);
+    if (TForm* f = formOfWindow(id))
+      post(*f, m);
+    else if (id == Display::NoWindow && std::holds_alternative<Quit>(m))
+      Terminate();  // no main form to quit yet: a start-up error box is up
   };
 }
 
 void TApplication::dispatchNext() {
   auto [form, message] = std::move(queue_.front());
   queue_.pop_front();
+  retryFailedPaints();
   dispatch(*form, message);
+}
+
+void TApplication::retryFailedPaints() {
+  // What failed to paint is tried once more after each event: not at once, which would fail
+  // again in a loop, but soon enough that a window is drawn once memory is there again.
+  for (const auto& form : forms_) form->retryFailedPaint();
+  for (TForm* form : transient_) form->retryFailedPaint();
 }
 
 void TApplication::handleMessage() {
@@ -139,27 +151,73 @@ void TApplication::paintForms() {
 
 void TApplication::paintForm(TForm& form) {
   if (!form.visible() || !form.needsPaint()) return;
-  const SurfaceView pixels = form.surface();
-  // A window whose pixels could not be made keeps its invalid region for a later pass.
-  if (pixels.empty()) return;
-  std::vector<Rect> drawn;
-  for (const Rect& r : form.takeInvalidRegion()) {
-    drawn.push_back(r);
-    try {
-      form.paintRect(pixels, r);
-    } catch (const std::exception& error) {
-      // What was drawn before the error still reaches the screen; the rest of the pass is
-      // skipped.
-      present(form, drawn);
-      handleException(error);
-      return;
-    }
+  SurfaceView pixels;
+  try {
+    pixels = form.surface();
+  } catch (const DisplayLost&) {
+    throw;
+  } catch (const DisplayUnavailable&) {
+    throw;
+  } catch (const std::exception& error) {
+    reportPaintError(error, form.paintFailed(form.takeInvalidRegion()));
+    return;
   }
-  present(form, drawn);
+  // A window whose pixels cannot be had now keeps its invalid region for a later pass.
+  if (pixels.empty()) return;
+  const std::vector<Rect> region = form.takeInvalidRegion();
+  std::size_t painted = 0;
+  try {
+    for (; painted < region.size(); ++painted) form.paintRect(pixels, region[painted]);
+  } catch (const DisplayLost&) {
+    throw;
+  } catch (const DisplayUnavailable&) {
+    throw;
+  } catch (const std::exception& error) {
+    // What was drawn before the error, the failing rectangle's part included, still reaches the
+    // screen where it can; the rest of the pass is skipped, and drawn again after the next event.
+    presentAfterError(form, std::span(region).first(painted + 1));
+    const bool newFailure = form.paintFailed(std::span(region).subspan(painted));
+    reportPaintError(error, newFailure);
+    return;
+  }
+  try {
+    present(form, region);
+  } catch (const DisplayLost&) {
+    throw;
+  } catch (const DisplayUnavailable&) {
+    throw;
+  } catch (const std::exception& error) {
+    reportPaintError(error, form.paintFailed(region));
+    return;
+  }
+  form.paintSucceeded();
 }
 
-void TApplication::present(const TForm& form, const std::vector<Rect>& drawn) {
-  if (display_ && form.windowId() != 0) display_->present(form.windowId(), drawn);
+void TApplication::present(const TForm& form, std::span<const Rect> drawn) {
+  if (display_ && form.windowId() != Display::NoWindow) display_->present(form.windowId(), drawn);
+}
+
+void TApplication::presentAfterError(const TForm& form, std::span<const Rect> drawn) {
+  try {
+    present(form, drawn);
+  } catch (const DisplayLost&) {
+    throw;
+  } catch (const DisplayUnavailable&) {
+    throw;
+  } catch (const std::exception&) {
+    // Nothing more reaches the screen now; the rectangles are painted again later.
+  }
+}
+
+void TApplication::reportPaintError(const std::exception& error, bool newFailure) {
+  // A window that fails again at each attempt, or an error while an error box is up (the box's
+  // own paint among them), goes to standard error only: while memory is short, a box for each
+  // would open box upon box.
+  if (newFailure && transient_.empty()) {
+    handleException(error);
+    return;
+  }
+  std::cerr << title_ << ": " << errorBoxText(error.what()) << '\n';
 }
 
 std::string TApplication::errorBoxText(const std::string& message) {
@@ -169,11 +227,22 @@ std::string TApplication::errorBoxText(const std::string& message) {
 
 void TApplication::showErrorBox(const std::string& caption, const std::string& text) {
   std::cerr << caption << ": " << text << '\n';
-  if (display_) showErrorMessage(*this, caption, text);
+  if (display_ && !display_->showSystemErrorBox(caption, text))
+    showErrorMessage(*this, caption, text);
 }
 
 void TApplication::handleException(const std::exception& error) {
-  messageBox(title_, errorBoxText(error.what()));
+  try {
+    messageBox(title_, errorBoxText(error.what()));
+  } catch (const DisplayLost&) {
+    throw;
+  } catch (const DisplayUnavailable&) {
+    throw;
+  } catch (const std::exception& boxError) {
+    // The box itself could not be made (memory short): the loop goes on without it.
+    std::cerr << title_ << ": " << errorBoxText(error.what())
+              << " (no error box: " << boxError.what() << ")\n";
+  }
 }
 
 int TApplication::reportStartupError(const std::exception& error) {
@@ -187,7 +256,7 @@ void TApplication::activateForm(TForm& form) {
   if (activeForm_ != nullptr && activeForm_ != &form) activeForm_->deactivate();
   activeForm_ = &form;
   form.activate();
-  if (display_ && form.windowId() != 0) display_->activate(form.windowId());
+  if (display_ && form.windowId() != Display::NoWindow) display_->activate(form.windowId());
 }
 
 void TApplication::bringModalFormToFront() {
@@ -216,18 +285,19 @@ std::vector<TForm*> TApplication::disableFormsExcept(const TForm& form) {
 }
 
 void TApplication::formShown(TForm& form) {
-  if (!display_ || form.windowId() == 0) return;
+  if (!display_ || form.windowId() == Display::NoWindow) return;
   display_->setPosition(form.windowId(), form.screenPosition());
   display_->show(form.windowId());
 }
 
 void TApplication::formHidden(TForm& form) {
   if (activeForm_ == &form) activeForm_ = nullptr;
-  if (display_ && form.windowId() != 0) display_->hide(form.windowId());
+  if (display_ && form.windowId() != Display::NoWindow) display_->hide(form.windowId());
 }
 
 void TApplication::formCaptionChanged(TForm& form) {
-  if (display_ && form.windowId() != 0) display_->setCaption(form.windowId(), form.caption());
+  if (display_ && form.windowId() != Display::NoWindow)
+    display_->setCaption(form.windowId(), form.caption());
 }
 
 int TApplication::showTransientModal(TForm& form) {
@@ -249,8 +319,8 @@ void TApplication::releaseTransient(TForm& form) {
   std::erase(transient_, &form);
   std::erase_if(queue_, [&form](const auto& posted) { return posted.first == &form; });
   if (activeForm_ == &form) activeForm_ = nullptr;
-  if (display_ && form.windowId() != 0) display_->destroyWindow(form.windowId());
-  form.setWindowId(0);
+  if (display_ && form.windowId() != Display::NoWindow) display_->destroyWindow(form.windowId());
+  form.setWindowId(Display::NoWindow);
 }
 
 }  // namespace platform

@@ -70,11 +70,12 @@ class TApplication {
 
   // Shows an error box; showErrorBox unless tests replace it to read the text.
   std::function<void(const std::string& caption, const std::string& text)> messageBox;
-  // Writes the error to standard error and, when there is a display, shows it in the layer's own
-  // error box until that is closed.
+  // Writes the error to standard error and, when there is a display, shows it until it is closed:
+  // in the system's own error box where the display has one, else in the layer's own.
   void showErrorBox(const std::string& caption, const std::string& text);
 
-  // Shows `error` in a box captioned with the title; the loop goes on.
+  // Shows `error` in a box captioned with the title; the loop goes on, also when the box itself
+  // cannot be shown.
   void handleException(const std::exception& error);
   // Reports an error raised while the windows were built; returns the exit code.
   int reportStartupError(const std::exception& error);
@@ -105,7 +106,10 @@ class TApplication {
   void dispatchNext();
   void paintForm(TForm& form);
   // Hands the rectangles of one paint pass to the form's window.
-  void present(const TForm& form, const std::vector<Rect>& drawn);
+  void present(const TForm& form, std::span<const Rect> drawn);
+  void presentAfterError(const TForm& form, std::span<const Rect> drawn);
+  void reportPaintError(const std::exception& error, bool newFailure);
+  void retryFailedPaints();
   void releaseTransient(TForm& form);
   void dispatch(TForm& form, const Message& message);
   TForm* formOfWindow(Display::WindowId id) const;

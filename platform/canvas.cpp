@@ -11,15 +11,21 @@ PixelSurface::PixelSurface(int width, int height, Color fill) {
 }
 
 void PixelSurface::resize(int width, int height, Color fill) {
-  width_ = std::max(width, 0);
-  height_ = std::max(height, 0);
-  const std::size_t count = static_cast<std::size_t>(width_) * height_;
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  const std::size_t count = static_cast<std::size_t>(width) * height;
+  fill = colorToRGB(fill);
   if (count > pixels_.capacity()) {
+    // The old pixels go first, so that both are never held at once; the surface is empty until
+    // the new ones exist, so a failed allocation leaves no size without pixels behind it.
+    width_ = height_ = 0;
     std::vector<Color>().swap(pixels_);
     pixels_.reserve(count);
     prefaultForWriting(pixels_.data(), count * sizeof(Color));
   }
   pixels_.assign(count, fill);
+  width_ = width;
+  height_ = height;
 }
 
 Canvas::Canvas(const SurfaceView& surface)
@@ -38,6 +44,7 @@ Canvas Canvas::clippedTo(const Rect& r) const {
 }
 
 void Canvas::fillRect(const Rect& r, Color c) {
+  c = colorToRGB(c);
   const Rect area = clip_.intersected(r.translated(originX_, originY_));
   if (area.empty()) return;
   for (int y = area.top; y < area.bottom(); ++y) {
@@ -48,7 +55,7 @@ void Canvas::fillRect(const Rect& r, Color c) {
 
 void Canvas::setPixel(int x, int y, Color c) {
   const Point p{x + originX_, y + originY_};
-  if (clip_.contains(p)) surface_.row(p.y)[p.x] = c;
+  if (clip_.contains(p)) surface_.row(p.y)[p.x] = colorToRGB(c);
 }
 
 Color Canvas::pixel(int x, int y) const {
@@ -59,6 +66,7 @@ Color Canvas::pixel(int x, int y) const {
 void Canvas::blendPixel(int x, int y, Color c, std::uint8_t coverage) {
   const Point p{x + originX_, y + originY_};
   if (coverage == 0 || !clip_.contains(p)) return;
+  c = colorToRGB(c);
   Color& dst = surface_.row(p.y)[p.x];
   if (coverage == 255) {
     dst = c;

@@ -16,6 +16,8 @@ class PixelSurface {
   PixelSurface() = default;
   PixelSurface(int width, int height, Color fill = 0);
 
+  // Resizes with every pixel `fill`. When the pixels cannot be allocated (std::bad_alloc), the
+  // surface is left 0 × 0.
   void resize(int width, int height, Color fill = 0);
   int width() const { return width_; }
   int height() const { return height_; }

@@ -67,7 +67,8 @@ void TControl::scaleBy(int numerator, int denominator) {
   const int bottom = scaleRounded(bounds_.bottom(), numerator, denominator);
   bounds_ = {left, top, right - left, bottom - top};
   if (!parentFont_) {
-    font_.height = scaleRounded(font_.height, numerator, denominator);
+    font_ = enlargedWithWindow(font_, scaleRounded(font_.height, numerator, denominator), numerator,
+                               denominator);
     fontChanged();
   }
 }

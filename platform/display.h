@@ -38,14 +38,29 @@ struct IconImage {
 // be minimised; a dialog stays with the main window and only moves and closes.
 enum class WindowRole { Main, Dialog };
 
-// The operating system's windows and input, as the layer needs them: over XCB in xcb/xcb_display.h,
-// over SDL in sdl_display.h, and in memory (for tests) in memory_display.h. The layer itself never
-// sees XCB or SDL. Message boxes are forms of the layer (message_box.h), so a display has none of
-// its own. pumpEvents throws DisplayLost when the connection breaks.
+// The operating system's windows and input, as the layer needs them. Each adapter is a folder of
+// its own (platform/xcb/, platform/sdl/, platform/memory/, platform/win32/) and the layer never
+// sees the system's headers. Error boxes are forms of the layer (message_box.h), unless the system
+// has its own (showSystemErrorBox). pumpEvents throws DisplayLost when the connection breaks.
+//
+// What every adapter keeps to:
+// - Windows are named by WindowId, an opaque handle as wide as a pointer, so that any system's
+//   own handle fits in it (an X window, an SDL window id, a Win32 HWND). NoWindow names none.
+// - A window's position is the top-left corner of its frame, the window manager's border and
+//   title bar included, on the screen, in pixels; where the window has no frame, of its client
+//   area. createWindow's rectangle is that corner and the client area's size; setPosition takes
+//   that corner and Moved reports it, so a window hidden and shown again at the place Moved
+//   gave comes back where the user dragged it.
+// - setModalFor gives a window the owner it stays above while it shows. The layer calls it only
+//   while the window is hidden, before show: where the system fixes an owner when the window is
+//   made or changes it only on a hidden window (Win32: CreateWindowEx's parent, later
+//   SetWindowLongPtr(GWLP_HWNDPARENT)), the adapter applies it then or at the next show; where
+//   the owner may change at any time (X's WM_TRANSIENT_FOR), at once.
 class Display {
  public:
-  using WindowId = std::uint32_t;
-  using Sink = std::function<void(WindowId, const Message&)>;  // WindowId 0: the session
+  enum class WindowId : std::uintptr_t {};
+  static constexpr WindowId NoWindow{};
+  using Sink = std::function<void(WindowId, const Message&)>;  // NoWindow: the whole session
 
   virtual ~Display() = default;
 
@@ -60,6 +75,7 @@ class Display {
   virtual void hide(WindowId id) = 0;
   // Raises the window and gives it the keyboard.
   virtual void activate(WindowId id) = 0;
+  // Called while `modal` is hidden (see above).
   virtual void setModalFor(WindowId modal, WindowId parent) = 0;
   // The window's own pixels, for the layer to draw into, the size of its client area; what is
   // drawn reaches the screen at `present`. The display keeps them (converting them for a screen
@@ -71,8 +87,15 @@ class Display {
   // Puts the rectangles drawn in one paint pass on the screen, all in one go.
   virtual void present(WindowId id, std::span<const Rect> dirty) = 0;
 
-  // Hands every waiting event to `sink`; `wait` blocks until at least one arrives.
+  // Hands every waiting event to `sink`; `wait` blocks until at least one arrives, and says that
+  // the caller has handled and drawn everything handed to it before.
   virtual void pumpEvents(const Sink& sink, bool wait) = 0;
+
+  // Shows an error box of the system's own (error icon, the text, OK) captioned `caption`, and
+  // returns when it is closed. False when the system has none: the layer then draws its own.
+  virtual bool showSystemErrorBox(const std::string& /*caption*/, const std::string& /*text*/) {
+    return false;
+  }
 
   // The size of the screen the windows are placed on; 0 × 0 when the display cannot tell.
   virtual Size screenSize() const { return {}; }

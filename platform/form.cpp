@@ -44,13 +44,17 @@ void TForm::setDesignedBounds(int left, int top, int clientWidth, int clientHeig
 }
 
 void TForm::scaleAtLoad(int screenPixelsPerInch, int measuredTextHeight) {
+  const Font designed = font();
   if (screenPixelsPerInch != pixelsPerInch()) {
     Font f = font();
     f.height = scaleRounded(f.height, screenPixelsPerInch, pixelsPerInch());
     setFont(f);
   }
   const int measured = measuredTextHeight > 0 ? measuredTextHeight : textHeight(font());
-  if (measured != designTextHeight()) scaleBy(measured, designTextHeight());
+  if (measured == designTextHeight()) return;
+  // The window grows by the measured text height, and so may the width of its text.
+  setFont(enlargedWithWindow(designed, font().height, measured, designTextHeight()));
+  scaleBy(measured, designTextHeight());
 }
 
 void TForm::scaleBy(int numerator, int denominator) {
@@ -261,7 +265,7 @@ void TForm::invalidateClientRect(const Rect& r) {
 }
 
 SurfaceView TForm::surface() const {
-  if (Display* display = application_.display(); display != nullptr && windowId_ != 0)
+  if (Display* display = application_.display(); display != nullptr && windowId_ != Display::NoWindow)
     return display->windowSurface(windowId_);
   // Made when first needed, so a form never shown costs no pixels.
   if (ownPixels_.width() != width() || ownPixels_.height() != height())
@@ -281,6 +285,18 @@ std::vector<Rect> TForm::paintInvalid() {
   std::vector<Rect> region = takeInvalidRegion();
   for (const Rect& r : region) paintRect(pixels, r);
   return region;
+}
+
+bool TForm::paintFailed(std::span<const Rect> notPainted) {
+  failedPaint_.insert(failedPaint_.end(), notPainted.begin(), notPainted.end());
+  const bool repeated = paintFailing_;
+  paintFailing_ = true;
+  return !repeated;
+}
+
+void TForm::retryFailedPaint() {
+  for (const Rect& r : failedPaint_) invalid_.add(r);
+  failedPaint_.clear();
 }
 
 void TForm::paint(Canvas& canvas) {

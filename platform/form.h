@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/display.h"
 #include "platform/region.h"
 #include "platform/win_control.h"
 
@@ -83,11 +85,16 @@ class TForm : public TWinControl {
   // Both: draws the invalid part and returns the rectangles drawn. A form whose window has no
   // pixels now draws nothing and stays invalid.
   std::vector<Rect> paintInvalid();
+  // A paint pass that ended in an error: `notPainted` waits until retryFailedPaint() makes it
+  // invalid again. Returns true for a new failure, false when the pass before failed too.
+  bool paintFailed(std::span<const Rect> notPainted);
+  void paintSucceeded() { paintFailing_ = false; }
+  void retryFailedPaint();
   void paint(Canvas& canvas) override;
 
   // The display window of this form, once it has one.
-  std::uint32_t windowId() const { return windowId_; }
-  void setWindowId(std::uint32_t id) { windowId_ = id; }
+  Display::WindowId windowId() const { return windowId_; }
+  void setWindowId(Display::WindowId id) { windowId_ = id; }
 
  protected:
   void scaleBy(int numerator, int denominator) override;
@@ -108,7 +115,9 @@ class TForm : public TWinControl {
   int modalResult_ = mrNone;
   InvalidRegion invalid_;
   mutable PixelSurface ownPixels_;  // made at the first paint of a form without a window
-  std::uint32_t windowId_ = 0;
+  std::vector<Rect> failedPaint_;   // not painted by a pass that failed
+  bool paintFailing_ = false;       // the last paint pass ended in an error
+  Display::WindowId windowId_ = Display::NoWindow;
 };
 
 }  // namespace platform

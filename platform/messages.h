@@ -49,7 +49,7 @@ struct Exposed {
   Rect area;
 };
 
-// The user moved the window; `position` is its new top-left corner on the screen.
+// The user moved the window; `position` is its new frame corner on the screen (display.h).
 struct Moved {
   Point position;
 };

@@ -1,24 +1,44 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Corvuline needs to build, run and test, when they are missing.
+# Installs the Debian packages Corvuline needs, when they are missing. With no option: what
+# building and running the program need (./run.sh). --package adds what making the Debian
+# package needs, --windows the Windows cross build; --tests adds both and everything the tests
+# use (./test.sh); --with-clang adds clang for the fuzzers.
 set -euo pipefail
 
-packages=(
+# Building the program and running it on X11.
+build_packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libx11-dev libfreetype-dev libjpeg62-turbo-dev
-  libxcb1-dev libxcb-shm0-dev libxcb-xkb-dev libxcb-icccm4-dev libxcb-ewmh-dev
-  libxkbcommon-x11-dev libxcb-xrm-dev
+  libfreetype-dev libjpeg62-turbo-dev
+  libxcb1-dev libxcb-shm0-dev libxcb-xkb-dev libxkbcommon-x11-dev
+)
+# Making the Debian package: its dependencies and its compressed manual page.
+package_packages=(dpkg-dev man-db)
+# The tests: the SDL adapter (corvuline-sdl) and its Wayland test, GoogleTest and Google
+# Benchmark, the X end-to-end tools, the window-manager and start-up comparisons, the input storm
+# and memcheck session, and the package checks.
+test_packages=(
+  libsdl2-dev libx11-dev libwayland-dev
   googletest libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick python3 python3-pil
-  dpkg-dev desktop-file-utils appstream lintian man-db
   openbox feh x11-xserver-utils python3-xlib valgrind
-  libwayland-dev libegl-mesa0 sway grim wtype
-  # The Windows build (cross compiler, libjpeg-turbo's SIMD, the installer and its checks) and
-  # its tests under Wine; scripts/windows-deps.sh fetches sources with dpkg-dev's dpkg-source.
-  g++-mingw-w64-x86-64 nasm nsis zip icoutils wine wine64
+  libegl-mesa0 sway grim wtype
+  desktop-file-utils appstream lintian
 )
-if [[ "${1:-}" == "--with-clang" ]]; then
-  packages+=(clang libclang-rt-14-dev)
-fi
+# The Windows build (cross compiler, libjpeg-turbo's SIMD, the installer and its checks) and its
+# tests under Wine; scripts/windows-deps.sh fetches sources with dpkg-dev's dpkg-source.
+windows_packages=(g++-mingw-w64-x86-64 nasm nsis zip icoutils wine wine64)
+clang_packages=(clang libclang-rt-14-dev)
+
+packages=("${build_packages[@]}")
+for option in "$@"; do
+  case "$option" in
+    --package) packages+=("${package_packages[@]}") ;;
+    --tests) packages+=("${package_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}") ;;
+    --windows) packages+=("${windows_packages[@]}") ;;
+    --with-clang) packages+=("${clang_packages[@]}") ;;
+    *) echo "usage: $0 [--package] [--windows] [--tests] [--with-clang]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -6,7 +6,7 @@ namespace platform {
 
 Display::WindowId MemoryDisplay::createWindow(const std::string& caption, const Rect& screenRect,
                                               WindowRole role) {
-  const WindowId id = nextId_++;
+  const WindowId id{++windowsMade_};
   Window& w = windows_[id];
   w.caption = caption;
   w.rect = screenRect;
@@ -72,7 +72,11 @@ void MemoryDisplay::activate(WindowId id) {
 }
 
 void MemoryDisplay::setModalFor(WindowId modal, WindowId parent) {
-  if (Window* w = find(modal); w != nullptr && find(parent) != nullptr) w->modalFor = parent;
+  Window* w = find(modal);
+  if (w == nullptr || find(parent) == nullptr) return;
+  // A system that fixes owners (Win32) could not follow a change on a shown window.
+  if (w->shown) throw std::logic_error("a shown window is given a modal owner");
+  w->modalFor = parent;
 }
 
 SurfaceView MemoryDisplay::windowSurface(WindowId id) {

@@ -24,7 +24,7 @@ class MemoryDisplay : public Display {
     WindowRole role = WindowRole::Main;
     bool shown = false;
     IconImage icon;
-    WindowId modalFor = 0;
+    WindowId modalFor = NoWindow;
     PixelSurface pixels;          // the window's own pixels, made when first asked for
     std::vector<Rect> presented;  // the rectangles of the last present, cut to the window
     int presentCount = 0;
@@ -59,7 +59,7 @@ class MemoryDisplay : public Display {
   // The shown windows whose caption is `caption`, in creation order.
   std::vector<WindowId> shownWindowsCaptioned(const std::string& caption) const;
   // The window last activated, 0 when none was or it is gone.
-  WindowId activeWindow() const { return window(active_) != nullptr ? active_ : 0; }
+  WindowId activeWindow() const { return window(active_) != nullptr ? active_ : NoWindow; }
 
   void setScreenSize(Size size) { screenSize_ = size; }
   void setPixelsPerInch(int ppi) { pixelsPerInch_ = ppi; }
@@ -72,8 +72,8 @@ class MemoryDisplay : public Display {
 
   std::map<WindowId, Window> windows_;
   std::deque<std::pair<WindowId, Message>> events_;
-  WindowId nextId_ = 1;
-  WindowId active_ = 0;
+  std::uintptr_t windowsMade_ = 0;
+  WindowId active_ = NoWindow;
   Size screenSize_{1024, 768};
   int pixelsPerInch_ = 96;
   int bitsPerPixel_ = 32;

@@ -147,8 +147,23 @@ std::unique_ptr<Display> openSdlDisplay(const std::string& applicationTitle) {
 
 namespace {
 
+// The layer's handle of an SDL window holds SDL's window id.
+Display::WindowId handleOf(Uint32 windowId) {
+  return static_cast<Display::WindowId>(windowId);
+}
+
 SDL_Window* windowOf(Display::WindowId id) {
-  return SDL_GetWindowFromID(id);
+  return SDL_GetWindowFromID(static_cast<Uint32>(id));
+}
+
+// SDL places a window by its client area, the layer by its frame's corner (display.h): the
+// frame's left and top widths where SDL can tell them (X11 once the window manager has framed
+// the window), else none.
+Point frameOffset(SDL_Window* w) {
+  int top = 0;
+  int left = 0;
+  if (w == nullptr || SDL_GetWindowBordersSize(w, &top, &left, nullptr, nullptr) != 0) return {};
+  return {left, top};
 }
 
 Key keyOf(SDL_Keycode sym) {
@@ -193,18 +208,20 @@ std::optional<MouseButton> buttonOf(Uint8 b) {
 void translateWindowEvent(const SDL_WindowEvent& w, const Display::Sink& sink) {
   switch (w.event) {
     case SDL_WINDOWEVENT_CLOSE:
-      sink(w.windowID, CloseRequest{});
+      sink(handleOf(w.windowID), CloseRequest{});
       break;
     case SDL_WINDOWEVENT_EXPOSED:       // of a window that has shown no frame yet
     case SDL_WINDOWEVENT_SIZE_CHANGED:  // a new window surface, with nothing drawn in it yet
-      sink(w.windowID, Exposed{});
+      sink(handleOf(w.windowID), Exposed{});
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-      sink(w.windowID, Activated{});
+      sink(handleOf(w.windowID), Activated{});
       break;
-    case SDL_WINDOWEVENT_MOVED:
-      sink(w.windowID, Moved{{w.data1, w.data2}});
+    case SDL_WINDOWEVENT_MOVED: {
+      const Point frame = frameOffset(SDL_GetWindowFromID(w.windowID));
+      sink(handleOf(w.windowID), Moved{{w.data1 - frame.x, w.data2 - frame.y}});
       break;
+    }
     default:
       break;
   }
@@ -215,24 +232,24 @@ void translate(const SDL_Event& e, const Display::Sink& sink, int scale) {
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
       if (auto b = buttonOf(e.button.button))
-        sink(e.button.windowID,
+        sink(handleOf(e.button.windowID),
              MouseDown{*b, {e.button.x * scale, e.button.y * scale}, e.button.clicks});
       break;
     case SDL_MOUSEBUTTONUP:
       if (auto b = buttonOf(e.button.button))
-        sink(e.button.windowID, MouseUp{*b, {e.button.x * scale, e.button.y * scale}});
+        sink(handleOf(e.button.windowID), MouseUp{*b, {e.button.x * scale, e.button.y * scale}});
       break;
     case SDL_KEYDOWN: {
       const Uint16 mod = e.key.keysym.mod;
       const Modifiers m{(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0};
-      sink(e.key.windowID, KeyDown{keyOf(e.key.keysym.sym), m});
+      sink(handleOf(e.key.windowID), KeyDown{keyOf(e.key.keysym.sym), m});
       break;
     }
     case SDL_WINDOWEVENT:
       translateWindowEvent(e.window, sink);
       break;
     case SDL_QUIT:
-      sink(0, Quit{});
+      sink(Display::NoWindow, Quit{});
       break;
     default:
       break;
@@ -254,7 +271,7 @@ Display::WindowId SdlDisplay::createWindow(const std::string& caption, const Rec
   SDL_Window* w =
       SDL_CreateWindow(caption.c_str(), r.left, r.top, points(r.width), points(r.height), flags);
   if (w == nullptr) throw DisplayUnavailable(SDL_GetError());
-  const WindowId id = SDL_GetWindowID(w);
+  const WindowId id = handleOf(SDL_GetWindowID(w));
   try {
     if (outputScale_ > 1)
       denseFrames_[id] = std::make_unique<SdlDenseFrame>(w, Size{r.width, r.height});
@@ -291,7 +308,10 @@ void SdlDisplay::setIcon(WindowId id, const IconImage& icon) {
 }
 
 void SdlDisplay::setPosition(WindowId id, Point p) {
-  if (SDL_Window* w = windowOf(id)) SDL_SetWindowPosition(w, p.x, p.y);
+  if (SDL_Window* w = windowOf(id)) {
+    const Point frame = frameOffset(w);
+    SDL_SetWindowPosition(w, p.x + frame.x, p.y + frame.y);
+  }
 }
 
 void SdlDisplay::show(WindowId id) {
@@ -394,9 +414,9 @@ void SdlDisplay::pumpEvents(const Sink& sink, bool wait) {
   // A size change brings a new surface, which holds no frame until the form draws it again.
   const auto handle = [&](const SDL_Event& e) {
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-      presented_.erase(e.window.windowID);
+      presented_.erase(handleOf(e.window.windowID));
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED &&
-        presentAgain(e.window.windowID))
+        presentAgain(handleOf(e.window.windowID)))
       return;
     translate(e, sink, outputScale_);
   };

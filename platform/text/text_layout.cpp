@@ -31,4 +31,17 @@ LineLayout layOutLine(FontFace& face, std::string_view text, TextFlags flags) {
   return line;
 }
 
+void fitLine(LineLayout& line, int width) {
+  if (line.width <= width) return;
+  const auto fitted = [&](int x) {
+    return static_cast<int>(static_cast<long long>(x) * width / line.width);
+  };
+  for (PlacedGlyph& placed : line.glyphs) {
+    const int end = fitted(placed.x + placed.advance);
+    placed.x = fitted(placed.x);
+    placed.advance = end - placed.x;
+  }
+  line.width = width;
+}
+
 }  // namespace platform

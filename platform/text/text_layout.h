@@ -26,4 +26,8 @@ struct LineLayout {
 // so a text measures exactly as wide as it is drawn.
 LineLayout layOutLine(FontFace& face, std::string_view text, TextFlags flags);
 
+// Moves the glyphs of a line wider than `width` pixels closer, in proportion to their places,
+// so that the line is `width` wide.
+void fitLine(LineLayout& line, int width);
+
 }  // namespace platform

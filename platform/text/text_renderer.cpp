@@ -20,6 +20,19 @@ void drawUnderline(Canvas& canvas, int penX, int baselineY, int width, const Fac
                   color);
 }
 
+// The line as `face` lays it out, kept to the designed width times the window's scale for a font
+// enlarged with its window.
+LineLayout layOut(const Font& font, FontFace& face, std::string_view text, TextFlags flags) {
+  LineLayout line = layOutLine(face, text, flags);
+  if (font.designedHeight == 0) return line;
+  Font designed = font;
+  designed.height = font.designedHeight;
+  designed.designedHeight = 0;
+  const long long designedWidth = layOutLine(faceFor(designed), text, flags).width;
+  fitLine(line, static_cast<int>(designedWidth * font.scaleNumerator / font.scaleDenominator));
+  return line;
+}
+
 }  // namespace
 
 int textHeight(const Font& font) {
@@ -28,14 +41,14 @@ int textHeight(const Font& font) {
 
 Size textExtent(const Font& font, std::string_view text, TextFlags flags) {
   FontFace& face = faceFor(font);
-  return {layOutLine(face, text, flags).width, face.height()};
+  return {layOut(font, face, text, flags).width, face.height()};
 }
 
 void drawText(Canvas& canvas, int x, int y, const Font& font, std::string_view text, Color color,
               TextFlags flags) {
   FontFace& face = faceFor(font);
   const int baselineY = y + face.metrics().ascent;
-  for (const PlacedGlyph& placed : layOutLine(face, text, flags).glyphs) {
+  for (const PlacedGlyph& placed : layOut(font, face, text, flags).glyphs) {
     if (placed.image != nullptr) drawGlyph(canvas, x + placed.x, baselineY, *placed.image, color);
     if (placed.underlined)
       drawUnderline(canvas, x + placed.x, baselineY, placed.advance, face.metrics(), color);

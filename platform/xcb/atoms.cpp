@@ -19,7 +19,6 @@ constexpr std::array<const char*, static_cast<std::size_t>(Atom::Count)> atomNam
     "_NET_WM_WINDOW_TYPE",
     "_NET_WM_WINDOW_TYPE_NORMAL",
     "_NET_WM_WINDOW_TYPE_DIALOG",
-    "_NET_WM_WINDOW_TYPE_TOOLBAR",
     "_NET_WM_STATE",
     "_NET_WM_STATE_MODAL",
     "_NET_WM_STATE_SKIP_TASKBAR",

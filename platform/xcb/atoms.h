@@ -21,7 +21,6 @@ enum class Atom {
   NetWmWindowType,
   NetWmWindowTypeNormal,
   NetWmWindowTypeDialog,
-  NetWmWindowTypeToolbar,
   NetWmState,
   NetWmStateModal,
   NetWmStateSkipTaskbar,

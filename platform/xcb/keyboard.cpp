@@ -1,11 +1,34 @@
 #include "platform/xcb/keyboard.h"
 
+// xcb/xkb.h names a field `explicit`, which C++ reserves.
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
 #include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>
 
 #include "platform/xcb/key_mapping.h"
 
 namespace platform::xcb {
+
+namespace {
+
+// The core keyboard's new maps and new keyboards (another layout, another device).
+void selectMapChanges(xcb_connection_t* connection) {
+  constexpr std::uint16_t events =
+      XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY | XCB_XKB_EVENT_TYPE_MAP_NOTIFY;
+  constexpr std::uint16_t mapParts =
+      XCB_XKB_MAP_PART_KEY_TYPES | XCB_XKB_MAP_PART_KEY_SYMS | XCB_XKB_MAP_PART_MODIFIER_MAP |
+      XCB_XKB_MAP_PART_EXPLICIT_COMPONENTS | XCB_XKB_MAP_PART_KEY_ACTIONS |
+      XCB_XKB_MAP_PART_VIRTUAL_MODS | XCB_XKB_MAP_PART_VIRTUAL_MOD_MAP;
+  xcb_xkb_select_events_details_t details{};
+  details.affectNewKeyboard = XCB_XKB_NKN_DETAIL_KEYCODES;
+  details.newKeyboardDetails = XCB_XKB_NKN_DETAIL_KEYCODES;
+  xcb_xkb_select_events_aux(connection, XCB_XKB_ID_USE_CORE_KBD, events, 0, 0, mapParts, mapParts,
+                            &details);
+}
+
+}  // namespace
 
 Keyboard::~Keyboard() {
   forgetMap();
@@ -25,10 +48,11 @@ bool Keyboard::load() {
   if (context_ == nullptr) {
     if (!xkb_x11_setup_xkb_extension(
             connection_, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
-            XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr)) {
+            XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, &xkbFirstEvent_, nullptr)) {
       unavailable_ = true;
       return false;
     }
+    selectMapChanges(connection_);
     context_ = xkb_context_new(static_cast<xkb_context_flags>(XKB_CONTEXT_NO_DEFAULT_INCLUDES |
                                                               XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
     if (context_ == nullptr) {
@@ -42,6 +66,13 @@ bool Keyboard::load() {
       xkb_x11_keymap_new_from_device(context_, connection_, device, XKB_KEYMAP_COMPILE_NO_FLAGS);
   if (keymap_ != nullptr) state_ = xkb_state_new(keymap_);
   return state_ != nullptr;
+}
+
+void Keyboard::handleEvent(const xcb_generic_event_t& event) {
+  if (xkbFirstEvent_ == 0 || (event.response_type & 0x7F) != xkbFirstEvent_) return;
+  // All of XKB's events share one code; the next byte tells which it is.
+  const std::uint8_t kind = event.pad0;
+  if (kind == XCB_XKB_NEW_KEYBOARD_NOTIFY || kind == XCB_XKB_MAP_NOTIFY) forgetMap();
 }
 
 KeyDown Keyboard::translate(const xcb_key_press_event_t& event) {

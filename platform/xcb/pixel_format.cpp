@@ -23,11 +23,17 @@ void store(std::uint8_t* out, std::uint32_t value, int bytes, bool bigEndian) {
   }
 }
 
+// The entry of a ramp of `levels.size()` levels evenly spread over 0-255 nearest to `value8`.
+std::uint32_t rampLevel(std::uint32_t value8, const std::vector<std::uint32_t>& levels) {
+  const std::size_t last = levels.size() - 1;
+  return levels[(value8 * last + 127) / 255];
+}
+
 }  // namespace
 
 bool PixelFormat::isPlain32() const {
-  return bitsPerPixel == 32 && !bigEndian && cube.empty() && redMask == 0xFF0000 &&
-         greenMask == 0x00FF00 && blueMask == 0x0000FF;
+  return bitsPerPixel == 32 && !bigEndian && cube.empty() && ramps[0].empty() &&
+         redMask == 0xFF0000 && greenMask == 0x00FF00 && blueMask == 0x0000FF;
 }
 
 int cubeIndex(Color c) {
@@ -35,8 +41,46 @@ int cubeIndex(Color c) {
   return (step(c >> 16 & 0xFF) * 6 + step(c >> 8 & 0xFF)) * 6 + step(c & 0xFF);
 }
 
+std::size_t nearestColour(std::span<const Color> palette, Color c) {
+  const auto distance = [c](Color p) {
+    std::uint32_t sum = 0;
+    for (int shift : {16, 8, 0}) {
+      const int d = static_cast<int>(p >> shift & 0xFF) - static_cast<int>(c >> shift & 0xFF);
+      sum += static_cast<std::uint32_t>(d * d);
+    }
+    return sum;
+  };
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < palette.size(); ++i)
+    if (distance(palette[i]) < distance(palette[best])) best = i;
+  return best;
+}
+
+std::vector<std::uint32_t> nearestAllocated(std::span<const std::optional<std::uint32_t>> levels,
+                                            std::uint32_t fallback) {
+  std::vector<std::uint32_t> filled(levels.size(), fallback);
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    // Look outwards from i, the darker side first.
+    for (std::size_t d = 0; d < levels.size(); ++d) {
+      if (d <= i && levels[i - d]) {
+        filled[i] = *levels[i - d];
+        break;
+      }
+      if (i + d < levels.size() && levels[i + d]) {
+        filled[i] = *levels[i + d];
+        break;
+      }
+    }
+  }
+  return filled;
+}
+
 std::uint32_t pixelValue(Color c, const PixelFormat& f) {
   if (!f.cube.empty()) return f.cube[static_cast<std::size_t>(cubeIndex(c))];
+  if (!f.ramps[0].empty())
+    return (rampLevel(c >> 16 & 0xFF, f.ramps[0]) & f.redMask) |
+           (rampLevel(c >> 8 & 0xFF, f.ramps[1]) & f.greenMask) |
+           (rampLevel(c & 0xFF, f.ramps[2]) & f.blueMask);
   return channel(c >> 16 & 0xFF, f.redMask) | channel(c >> 8 & 0xFF, f.greenMask) |
          channel(c & 0xFF, f.blueMask);
 }

@@ -92,6 +92,10 @@ void WindowHints::setProcess(xcb_window_t w) const {
   setCardinals(w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, wmHints.data(), wmHints.size());
 }
 
+// No maximize function or decoration is asked for, and the fixed size (min = max) makes window
+// managers list no maximize action. openbox still draws a maximize box on every window, whatever
+// the size hints, the Motif functions and decorations (listed or "all but") and the window type
+// say; only its theme's title layout takes the box away, and a click on it does nothing here.
 void WindowHints::setRole(xcb_window_t w, WindowRole role) const {
   const bool main = role == WindowRole::Main;
   const xcb_atom_t type = atoms_[main ? Atom::NetWmWindowTypeNormal : Atom::NetWmWindowTypeDialog];
@@ -111,12 +115,6 @@ void WindowHints::setIcon(xcb_window_t w, const IconImage& icon) const {
   data.push_back(static_cast<std::uint32_t>(icon.height));
   data.insert(data.end(), icon.argb.begin(), icon.argb.end());
   setCardinals(w, atoms_[Atom::NetWmIcon], XCB_ATOM_CARDINAL, data.data(), data.size());
-}
-
-void WindowHints::setToolbarType(xcb_window_t w) const {
-  const std::array<std::uint32_t, 2> types = {atoms_[Atom::NetWmWindowTypeToolbar],
-                                              atoms_[Atom::NetWmWindowTypeDialog]};
-  setCardinals(w, atoms_[Atom::NetWmWindowType], XCB_ATOM_ATOM, types.data(), types.size());
 }
 
 void WindowHints::setTransientFor(xcb_window_t w, xcb_window_t parent) const {

@@ -23,13 +23,10 @@ class WindowHints {
   void setApplication(xcb_window_t w, const std::string& title) const;
   // WM_PROTOCOLS, _NET_WM_PID, WM_CLIENT_MACHINE, WM_HINTS (takes input, starts normal).
   void setProcess(xcb_window_t w) const;
-  // Window type and the Motif hints: a title bar with a close box, no resize frame.
+  // Window type (normal or dialog) and the Motif hints: a title bar with a close box, no resize
+  // frame, and a minimize box on the main window alone.
   void setRole(xcb_window_t w, WindowRole role) const;
   void setIcon(xcb_window_t w, const IconImage& icon) const;
-  // A dialog declared a toolbar first: openbox gives a dialog a minimize action and box whatever
-  // the Motif hints say, and only a toolbar just the close box. Other window managers take the
-  // dialog type as it is; this is for openbox alone.
-  void setToolbarType(xcb_window_t w) const;
   void setTransientFor(xcb_window_t w, xcb_window_t parent) const;
   // _NET_WM_STATE of a window not yet mapped: modal, not on the taskbar.
   void setModalState(xcb_window_t w) const;

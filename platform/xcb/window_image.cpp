@@ -26,6 +26,9 @@ void WindowImage::shareMemory() {
   const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
   if (id < 0) return;
   void* address = shmat(id, nullptr, 0);
+  // The segment goes when both sides have detached, so nothing is left behind if the program
+  // dies from here on. (Linux lets the server attach a segment marked for removal.)
+  shmctl(id, IPC_RMID, nullptr);
   if (address != reinterpret_cast<void*>(-1)) {
     shared_ = static_cast<std::uint8_t*>(address);
     prefaultForWriting(shared_, bytes);  // the first paint writes all of it
@@ -36,18 +39,14 @@ void WindowImage::shareMemory() {
     // so checking the attach at the first put needs no further round trip.
     attachSettled_ = xcb_get_input_focus(connection_);
   }
-  // The segment goes when both sides have detached; nothing is left behind if the program dies.
-  shmctl(id, IPC_RMID, nullptr);
 }
 
 void WindowImage::releaseShared() {
   if (shared_ == nullptr) return;
-  if (attachChecked_) {
-    xcb_shm_detach(connection_, segment_);
-  } else {
-    xcb_discard_reply(connection_, attach_.sequence);
-    xcb_discard_reply(connection_, attachSettled_.sequence);
-  }
+  // A window shown but never painted has the server's answers still waiting.
+  if (!attachChecked_) settleAttach();
+  if (attached_) xcb_shm_detach(connection_, segment_);
+  attached_ = false;
   shmdt(shared_);
   shared_ = nullptr;
 }
@@ -77,16 +76,21 @@ void WindowImage::waitUntilServerRead() {
   serverReading_ = false;
 }
 
+void WindowImage::settleAttach() {
+  std::free(xcb_get_input_focus_reply(connection_, attachSettled_, nullptr));
+  xcb_generic_error_t* error = xcb_request_check(connection_, attach_);
+  attachChecked_ = true;
+  attached_ = error == nullptr && !xcb_connection_has_error(connection_);
+  refused_ = error != nullptr;
+  std::free(error);
+}
+
 bool WindowImage::sharedReady() {
   if (shared_ == nullptr) return false;
   if (!attachChecked_) {
-    std::free(xcb_get_input_focus_reply(connection_, attachSettled_, nullptr));
-    xcb_generic_error_t* error = xcb_request_check(connection_, attach_);
-    attachChecked_ = true;
-    if (error != nullptr || xcb_connection_has_error(connection_)) {
-      std::free(error);
-      attachChecked_ = false;  // nothing attached on the server's side
-      leaveSegment();
+    settleAttach();
+    if (!attached_) {
+      leaveSegment();  // nothing attached on the server's side
       return false;
     }
   }

@@ -40,10 +40,14 @@ class WindowImage {
   bool holdsFrame() const { return holdsFrame_; }
   // The window was hidden: what it shows when it comes back is for the form to draw.
   void forgetFrame() { holdsFrame_ = false; }
+  // The server would not attach the shared segment (a display on another machine, say): other
+  // windows need not try either.
+  bool sharingRefused() const { return refused_; }
 
  private:
   bool drawsIntoSegment() const { return shared_ != nullptr && format_->isPlain32(); }
   bool sharedReady();
+  void settleAttach();
   void leaveSegment();
   void waitUntilServerRead();
   void putShared(xcb_drawable_t drawable, xcb_gcontext_t gc, const Rect& r);
@@ -61,6 +65,8 @@ class WindowImage {
   xcb_void_cookie_t attach_{};
   xcb_get_input_focus_cookie_t attachSettled_{};  // a reply after the attach
   bool attachChecked_ = false;
+  bool attached_ = false;
+  bool refused_ = false;
   xcb_get_input_focus_cookie_t readSettled_{};  // a reply after the last put from the segment
   bool serverReading_ = false;                  // that put may not have been read yet
   bool holdsFrame_ = false;

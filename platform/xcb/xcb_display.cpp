@@ -12,15 +12,20 @@
 #include <set>
 #include <span>
 #include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/click_counter.h"
 #include "platform/xcb/atoms.h"
 #include "platform/xcb/keyboard.h"
+#include "platform/xcb/ping_reply.h"
 #include "platform/xcb/resources.h"
 #include "platform/xcb/screen_format.h"
 #include "platform/xcb/signal_pipe.h"
 #include "platform/xcb/window_hints.h"
 #include "platform/xcb/window_image.h"
+#include "platform/xcb/window_manager_check.h"
 #include "platform/xcb/window_placement.h"
 #include "platform/xcb/xsettings_source.h"
 
@@ -29,6 +34,14 @@ namespace platform {
 namespace {
 
 using namespace xcb;
+
+// The layer's handle of an X window holds the window's id.
+Display::WindowId handleOf(xcb_window_t window) {
+  return static_cast<Display::WindowId>(window);
+}
+xcb_window_t xcbWindowOf(Display::WindowId handle) {
+  return static_cast<xcb_window_t>(handle);
+}
 
 struct XWindow {
   xcb_window_t id = 0;
@@ -75,14 +88,17 @@ class XcbDisplay : public Display {
 
  private:
   XWindow* find(xcb_window_t id);
-  bool windowManagerRuns();
-  bool windowManagerIsOpenbox();
+  xcb_generic_event_t* nextEvent();
   void waitForInput();
+  bool readEvents(const Sink& sink);
+  void answerPings();
   void translate(const xcb_generic_event_t& e, const Sink& sink);
   void buttonPress(const xcb_button_press_event_t& e, const Sink& sink);
   void clientMessage(const xcb_client_message_event_t& e, const Sink& sink);
   void configure(const xcb_configure_notify_event_t& e, const Sink& sink);
   void expose(const xcb_expose_event_t& e, const Sink& sink);
+  void focusChange(const xcb_focus_in_event_t& e, const Sink& sink);
+  void propertyChange(const xcb_property_notify_event_t& e);
   void readFrameExtents(XWindow& w);
   void reportError(const xcb_generic_error_t& error);
   void throwIfLost() const;
@@ -97,16 +113,18 @@ class XcbDisplay : public Display {
   bool shmAvailable_ = false;
   xcb_gcontext_t gc_ = 0;
   std::map<xcb_window_t, XWindow> windows_;
-  xcb_get_property_cookie_t wmCheck_{};
-  std::optional<bool> windowManager_;
-  xcb_window_t windowManagerCheck_ = XCB_NONE;
-  std::optional<bool> openbox_;
+  std::optional<WindowManagerCheck> windowManager_;
+  xcb_window_t focused_ = XCB_NONE;        // the window with the keyboard focus, if it is ours
+  xcb_generic_event_t* queued_ = nullptr;  // taken from XCB's queue before the loop would sleep
   XsettingsSource xsettings_;
   ClickCounter clicks_;
   Keyboard keyboard_;
   SignalPipe signals_;
   xcb_timestamp_t lastEventTime_ = XCB_CURRENT_TIME;
-  std::set<std::pair<int, int>> reportedErrors_;
+  std::set<std::tuple<int, int, int>> reportedErrors_;
+  // Pings read but not yet answered: an answer says that all input read before the ping has
+  // been handled and drawn.
+  std::vector<xcb_client_message_event_t> pendingPings_;
 };
 
 const xcb_screen_t* screenOf(xcb_connection_t* connection, int number) {
@@ -139,10 +157,12 @@ XcbDisplay::XcbDisplay(xcb_connection_t* connection, int screenNumber, std::stri
   xcb_create_gc(connection_, gc_, screen_->root, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
 
   atoms_.collect(connection_);
+  // A window manager that starts or goes changes the root's properties.
+  const std::uint32_t rootEvents = XCB_EVENT_MASK_PROPERTY_CHANGE;
+  xcb_change_window_attributes(connection_, screen_->root, XCB_CW_EVENT_MASK, &rootEvents);
   // Read when first needed, not waited for now: sent at once, they are answered while the
   // windows are built.
-  wmCheck_ = xcb_get_property(connection_, 0, screen_->root, atoms_[Atom::NetSupportingWmCheck],
-                              XCB_ATOM_WINDOW, 0, 1);
+  windowManager_.emplace(connection_, screen_->root, atoms_[Atom::NetSupportingWmCheck]);
   xsettings_.request(connection_, atoms_);
   xcb_flush(connection_);
 
@@ -156,7 +176,10 @@ XcbDisplay::XcbDisplay(xcb_connection_t* connection, int screenNumber, std::stri
 }
 
 XcbDisplay::~XcbDisplay() {
+  std::free(queued_);
   windows_.clear();
+  windowManager_.reset();
+  xsettings_.discard(connection_);
   xcb_disconnect(connection_);
 }
 
@@ -189,24 +212,28 @@ Display::WindowId XcbDisplay::createWindow(const std::string& caption, const Rec
   w.placement.emplace(Point{r.left, r.top});
   w.image = std::make_unique<WindowImage>(connection_, format_, screen_->root_depth,
                                           Size{r.width, r.height});
-  return id;
+  return handleOf(id);
 }
 
-void XcbDisplay::destroyWindow(WindowId id) {
+void XcbDisplay::destroyWindow(WindowId handle) {
+  const xcb_window_t id = xcbWindowOf(handle);
   if (windows_.erase(id) == 0) return;
   xcb_destroy_window(connection_, id);
   xcb_flush(connection_);
 }
 
-void XcbDisplay::setCaption(WindowId id, const std::string& caption) {
+void XcbDisplay::setCaption(WindowId handle, const std::string& caption) {
+  const xcb_window_t id = xcbWindowOf(handle);
   if (find(id) != nullptr) hints_.setCaption(id, caption);
 }
 
-void XcbDisplay::setIcon(WindowId id, const IconImage& icon) {
+void XcbDisplay::setIcon(WindowId handle, const IconImage& icon) {
+  const xcb_window_t id = xcbWindowOf(handle);
   if (find(id) != nullptr && !icon.argb.empty()) hints_.setIcon(id, icon);
 }
 
-void XcbDisplay::setPosition(WindowId id, Point p) {
+void XcbDisplay::setPosition(WindowId handle, Point p) {
+  const xcb_window_t id = xcbWindowOf(handle);
   XWindow* w = find(id);
   if (w == nullptr) return;
   w->rect.left = p.x;
@@ -218,7 +245,8 @@ void XcbDisplay::setPosition(WindowId id, Point p) {
   if (!w->mapped) hints_.setPlacement(id, w->rect);
 }
 
-void XcbDisplay::show(WindowId id) {
+void XcbDisplay::show(WindowId handle) {
+  const xcb_window_t id = xcbWindowOf(handle);
   XWindow* w = find(id);
   if (w == nullptr || w->mapped) return;
   w->mapped = true;
@@ -229,7 +257,8 @@ void XcbDisplay::show(WindowId id) {
   xcb_flush(connection_);
 }
 
-void XcbDisplay::hide(WindowId id) {
+void XcbDisplay::hide(WindowId handle) {
+  const xcb_window_t id = xcbWindowOf(handle);
   XWindow* w = find(id);
   if (w == nullptr || !w->mapped) return;
   w->mapped = false;
@@ -246,37 +275,14 @@ void XcbDisplay::hide(WindowId id) {
   xcb_flush(connection_);
 }
 
-bool XcbDisplay::windowManagerRuns() {
-  if (!windowManager_) {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, wmCheck_, nullptr);
-    windowManager_ = reply != nullptr && reply->format == 32 && reply->value_len == 1;
-    if (*windowManager_)
-      windowManagerCheck_ = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
-    std::free(reply);
-  }
-  return *windowManager_;
-}
-
-bool XcbDisplay::windowManagerIsOpenbox() {
-  if (!openbox_) {
-    openbox_ = false;
-    if (windowManagerRuns()) {
-      // The window manager names itself on its check window.
-      const auto cookie =
-          xcb_get_property(connection_, 0, windowManagerCheck_, atoms_[Atom::NetWmName],
-                           atoms_[Atom::Utf8String], 0, 64);
-      xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr);
-      openbox_ = propertyText(reply) == "Openbox";
-      std::free(reply);
-    }
-  }
-  return *openbox_;
-}
-
-void XcbDisplay::activate(WindowId id) {
+void XcbDisplay::activate(WindowId handle) {
+  const xcb_window_t id = xcbWindowOf(handle);
   XWindow* w = find(id);
   if (w == nullptr || !w->mapped) return;
-  if (windowManagerRuns()) {
+  if (windowManager_->running()) {
+    // The window manager has just given it the focus: asking again would also raise it, which a
+    // user who focused it without raising did not ask for.
+    if (focused_ == id) return;
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
@@ -295,28 +301,30 @@ void XcbDisplay::activate(WindowId id) {
   xcb_flush(connection_);
 }
 
-void XcbDisplay::setModalFor(WindowId modal, WindowId parent) {
+void XcbDisplay::setModalFor(WindowId modalHandle, WindowId parentHandle) {
+  const xcb_window_t modal = xcbWindowOf(modalHandle);
+  const xcb_window_t parent = xcbWindowOf(parentHandle);
   XWindow* m = find(modal);
   if (m == nullptr || find(parent) == nullptr) return;
   hints_.setTransientFor(modal, parent);
   if (m->mapped) {
     hints_.requestModalState(screen_->root, modal);
   } else {
-    hints_.setModalState(modal);
-    // Read when the window is mapped next.
-    if (windowManagerIsOpenbox()) hints_.setToolbarType(modal);
+    hints_.setModalState(modal);  // read when the window is mapped next
   }
 }
 
-SurfaceView XcbDisplay::windowSurface(WindowId id) {
-  XWindow* w = find(id);
+SurfaceView XcbDisplay::windowSurface(WindowId handle) {
+  XWindow* w = find(xcbWindowOf(handle));
   return w != nullptr ? w->image->pixels() : SurfaceView{};
 }
 
-void XcbDisplay::present(WindowId id, std::span<const Rect> dirty) {
+void XcbDisplay::present(WindowId handle, std::span<const Rect> dirty) {
+  const xcb_window_t id = xcbWindowOf(handle);
   XWindow* w = find(id);
   if (w == nullptr || xcb_connection_has_error(connection_)) return;
   w->image->put(id, gc_, dirty);
+  if (w->image->sharingRefused()) shmAvailable_ = false;  // asked once, not at every window
   xcb_flush(connection_);
 }
 
@@ -325,8 +333,16 @@ void XcbDisplay::throwIfLost() const {
     throw DisplayLost("lost the connection to the display");
 }
 
+xcb_generic_event_t* XcbDisplay::nextEvent() {
+  if (queued_ != nullptr) return std::exchange(queued_, nullptr);
+  return xcb_poll_for_event(connection_);
+}
+
 void XcbDisplay::waitForInput() {
   xcb_flush(connection_);
+  // Flushing may have read events into XCB's queue, where the socket no longer shows them.
+  queued_ = xcb_poll_for_queued_event(connection_);
+  if (queued_ != nullptr) return;
   pollfd fds[2] = {{xcb_get_file_descriptor(connection_), POLLIN, 0},
                    {signals_.readFd(), POLLIN, 0}};
   poll(fds, signals_.readFd() >= 0 ? 2 : 1, -1);
@@ -335,23 +351,47 @@ void XcbDisplay::waitForInput() {
 void XcbDisplay::pumpEvents(const Sink& sink, bool wait) {
   for (bool delivered = false;;) {
     throwIfLost();
+    // A caller that waits has handled and drawn everything handed to it before.
+    if (wait && !delivered) answerPings();
     if (signals_.takeSignal()) {
-      sink(0, Quit{});
+      sink(NoWindow, Quit{});
       delivered = true;
     }
-    while (xcb_generic_event_t* e = xcb_poll_for_event(connection_)) {
-      translate(*e, sink);
-      std::free(e);
-      delivered = true;
-    }
+    delivered = readEvents(sink) || delivered;
     throwIfLost();
     if (delivered || !wait) return;
-    waitForInput();
+    if (pendingPings_.empty()) waitForInput();
   }
 }
 
+// Hands over the events read so far, up to the first ping: the events after it wait until the
+// ping is answered.
+bool XcbDisplay::readEvents(const Sink& sink) {
+  bool delivered = false;
+  while (pendingPings_.empty()) {
+    xcb_generic_event_t* e = nextEvent();
+    if (e == nullptr) break;
+    translate(*e, sink);
+    std::free(e);
+    delivered = true;
+  }
+  return delivered;
+}
+
+void XcbDisplay::answerPings() {
+  if (pendingPings_.empty()) return;
+  for (const xcb_client_message_event_t& ping : pendingPings_) {
+    const xcb_client_message_event_t reply = pingReply(ping, screen_->root);
+    xcb_send_event(connection_, 0, screen_->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&reply));
+  }
+  pendingPings_.clear();
+  xcb_flush(connection_);
+}
+
 void XcbDisplay::reportError(const xcb_generic_error_t& error) {
-  if (!reportedErrors_.emplace(error.error_code, error.major_code).second) return;
+  if (!reportedErrors_.emplace(error.error_code, error.major_code, error.minor_code).second) return;
   std::cerr << title_ << ": X error " << int(error.error_code) << " on request "
             << int(error.major_code) << '.' << int(error.minor_code) << " (resource 0x" << std::hex
             << error.resource_id << std::dec << ")\n";
@@ -368,28 +408,30 @@ void XcbDisplay::translate(const xcb_generic_event_t& e, const Sink& sink) {
     case XCB_BUTTON_RELEASE: {
       const auto& b = reinterpret_cast<const xcb_button_release_event_t&>(e);
       lastEventTime_ = b.time;
-      if (auto button = buttonOf(b.detail)) sink(b.event, MouseUp{*button, {b.event_x, b.event_y}});
+      if (auto button = buttonOf(b.detail))
+        sink(handleOf(b.event), MouseUp{*button, {b.event_x, b.event_y}});
       break;
     }
     case XCB_KEY_PRESS: {
       const auto& k = reinterpret_cast<const xcb_key_press_event_t&>(e);
       lastEventTime_ = k.time;
-      sink(k.event, keyboard_.translate(k));
+      sink(handleOf(k.event), keyboard_.translate(k));
       break;
     }
     case XCB_MAPPING_NOTIFY:
       keyboard_.forgetMap();
       break;
+    case XCB_DESTROY_NOTIFY:
+      windowManager_->windowDestroyed(
+          reinterpret_cast<const xcb_destroy_notify_event_t&>(e).window);
+      break;
     case XCB_EXPOSE:
       expose(reinterpret_cast<const xcb_expose_event_t&>(e), sink);
       break;
-    case XCB_FOCUS_IN: {
-      const auto& f = reinterpret_cast<const xcb_focus_in_event_t&>(e);
-      if (f.detail != XCB_NOTIFY_DETAIL_POINTER && f.mode != XCB_NOTIFY_MODE_GRAB &&
-          f.mode != XCB_NOTIFY_MODE_UNGRAB)
-        sink(f.event, Activated{});
+    case XCB_FOCUS_IN:
+    case XCB_FOCUS_OUT:
+      focusChange(reinterpret_cast<const xcb_focus_in_event_t&>(e), sink);
       break;
-    }
     case XCB_CONFIGURE_NOTIFY:
       configure(reinterpret_cast<const xcb_configure_notify_event_t&>(e), sink);
       break;
@@ -398,19 +440,40 @@ void XcbDisplay::translate(const xcb_generic_event_t& e, const Sink& sink) {
       if (XWindow* w = find(r.window)) w->placement->setReparented(r.parent != screen_->root);
       break;
     }
-    case XCB_PROPERTY_NOTIFY: {
-      const auto& p = reinterpret_cast<const xcb_property_notify_event_t&>(e);
-      lastEventTime_ = p.time;
-      if (p.atom == atoms_[Atom::NetFrameExtents])
-        if (XWindow* w = find(p.window)) readFrameExtents(*w);
+    case XCB_PROPERTY_NOTIFY:
+      propertyChange(reinterpret_cast<const xcb_property_notify_event_t&>(e));
       break;
-    }
     case XCB_CLIENT_MESSAGE:
       clientMessage(reinterpret_cast<const xcb_client_message_event_t&>(e), sink);
       break;
     default:
+      keyboard_.handleEvent(e);
       break;
   }
+}
+
+void XcbDisplay::focusChange(const xcb_focus_in_event_t& f, const Sink& sink) {
+  // Focus that follows the pointer, and the focus lent to a grab and given back, are not a
+  // window manager's activation.
+  if (f.detail == XCB_NOTIFY_DETAIL_POINTER || f.mode == XCB_NOTIFY_MODE_GRAB ||
+      f.mode == XCB_NOTIFY_MODE_UNGRAB)
+    return;
+  if ((f.response_type & 0x7F) == XCB_FOCUS_OUT) {
+    if (f.event == focused_ && f.detail != XCB_NOTIFY_DETAIL_INFERIOR) focused_ = XCB_NONE;
+    return;
+  }
+  focused_ = f.event;
+  sink(handleOf(f.event), Activated{});
+}
+
+void XcbDisplay::propertyChange(const xcb_property_notify_event_t& p) {
+  if (p.window == screen_->root) {
+    if (p.atom == atoms_[Atom::NetSupportingWmCheck]) windowManager_->rootPropertyChanged();
+    return;
+  }
+  lastEventTime_ = p.time;
+  if (p.atom == atoms_[Atom::NetFrameExtents])
+    if (XWindow* w = find(p.window)) readFrameExtents(*w);
 }
 
 void XcbDisplay::buttonPress(const xcb_button_press_event_t& b, const Sink& sink) {
@@ -418,23 +481,18 @@ void XcbDisplay::buttonPress(const xcb_button_press_event_t& b, const Sink& sink
   const auto button = buttonOf(b.detail);
   if (!button) return;
   const DoubleClickSettings& settings = xsettings_.doubleClick(connection_, atoms_);
-  const int clicks = clicks_.press(b.event, *button, {b.root_x, b.root_y}, b.time, settings.timeMs,
-                                   settings.distancePx);
-  sink(b.event, MouseDown{*button, {b.event_x, b.event_y}, clicks});
+  const int clicks = clicks_.press(handleOf(b.event), *button, {b.root_x, b.root_y}, b.time,
+                                   settings.timeMs, settings.distancePx);
+  sink(handleOf(b.event), MouseDown{*button, {b.event_x, b.event_y}, clicks});
 }
 
 void XcbDisplay::clientMessage(const xcb_client_message_event_t& e, const Sink& sink) {
   if (e.type != atoms_[Atom::WmProtocols] || e.format != 32) return;
   const xcb_atom_t protocol = e.data.data32[0];
   if (protocol == atoms_[Atom::WmDeleteWindow]) {
-    sink(e.window, CloseRequest{});
+    sink(handleOf(e.window), CloseRequest{});
   } else if (protocol == atoms_[Atom::NetWmPing]) {
-    xcb_client_message_event_t reply = e;
-    reply.window = screen_->root;
-    xcb_send_event(connection_, 0, screen_->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&reply));
-    xcb_flush(connection_);
+    pendingPings_.push_back(e);  // answered when the caller next waits (pumpEvents)
   }
 }
 
@@ -460,7 +518,7 @@ void XcbDisplay::expose(const xcb_expose_event_t& x, const Sink& sink) {
     w->image->put(x.window, gc_, std::span(&area, 1));
     xcb_flush(connection_);
   } else {
-    sink(x.window, Exposed{area});
+    sink(handleOf(x.window), Exposed{area});
   }
 }
 
@@ -469,7 +527,7 @@ void XcbDisplay::configure(const xcb_configure_notify_event_t& c, const Sink& si
   if (w == nullptr || c.window != c.event) return;
   const bool synthetic = (c.response_type & 0x80) != 0;
   if (const auto outer = w->placement->configured({c.x, c.y}, synthetic))
-    sink(c.window, Moved{*outer});
+    sink(handleOf(c.window), Moved{*outer});
 }
 
 std::string unavailableReason(int error) {
@@ -492,6 +550,14 @@ std::unique_ptr<Display> openXcbDisplay(const std::string& applicationTitle) {
   if (screenOf(connection, screenNumber) == nullptr) {
     xcb_disconnect(connection);
     throw DisplayUnavailable("the display has no screen " + std::to_string(screenNumber));
+  }
+  const int bits =
+      bitsPerPixelOfScreen(*xcb_get_setup(connection), *screenOf(connection, screenNumber));
+  if (bits < 8) {
+    const int depth = screenOf(connection, screenNumber)->root_depth;
+    xcb_disconnect(connection);
+    throw DisplayUnavailable("the screen's depth of " + std::to_string(depth) +
+                             " bits is not supported; it needs 8 bits or more");
   }
   return std::make_unique<XcbDisplay>(connection, screenNumber, applicationTitle);
 }

@@ -4,12 +4,14 @@
 // only code that sees XCB's headers.
 //
 // Handles: windows of fixed size at their designed place with caption, class, icon, dialog type
-// and modal state (ICCCM, EWMH and Motif hints, window_hints.cpp); where the user moved them
-// (window_placement.cpp); their pixels as an MIT-SHM image, or PutImage in pieces, on 32-, 24-,
-// 16-bit true colour and 8-bit screens; left, middle and right button presses and releases with
-// double clicks by the desktop's XSETTINGS; key presses through xkbcommon; Expose, focus, the
-// window manager's close request and ping; Xft.dpi; SIGTERM and SIGINT as Quit; a broken
-// connection as DisplayLost.
+// and modal state (ICCCM, EWMH and Motif hints, window_hints.cpp); whether a window manager runs
+// (EWMH's check, looked at again when it changes, window_manager_check.cpp); where the user moved
+// them (window_placement.cpp); their pixels as an MIT-SHM image, or PutImage in pieces, on 32-,
+// 24-, 16-bit true colour, direct colour and 8-bit screens (fewer bits a pixel are refused with
+// DisplayUnavailable); left, middle and right button presses and releases with double clicks by
+// the desktop's XSETTINGS; key presses through xkbcommon, the map read again after XKB says it
+// changed; Expose, focus, the window manager's close request and ping; Xft.dpi; SIGTERM and
+// SIGINT as Quit; a broken connection as DisplayLost.
 // Leaves alone: pointer motion, the wheel, key releases, text input and input methods, the
 // clipboard, drag and drop, resizing, and which monitor a window is on.
 

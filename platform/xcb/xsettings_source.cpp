@@ -9,6 +9,11 @@ void XsettingsSource::request(xcb_connection_t* connection, const Atoms& atoms) 
   owner_ = xcb_get_selection_owner(connection, atoms[Atom::XsettingsSelection]);
 }
 
+void XsettingsSource::discard(xcb_connection_t* connection) {
+  if (!settings_ && owner_.sequence != 0) xcb_discard_reply(connection, owner_.sequence);
+  owner_ = {};
+}
+
 const DoubleClickSettings& XsettingsSource::doubleClick(xcb_connection_t* connection,
                                                         const Atoms& atoms) {
   if (settings_) return *settings_;

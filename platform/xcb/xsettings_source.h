@@ -16,6 +16,8 @@ class XsettingsSource {
   // Asks who owns the selection; the answer is read later.
   void request(xcb_connection_t* connection, const Atoms& atoms);
   const DoubleClickSettings& doubleClick(xcb_connection_t* connection, const Atoms& atoms);
+  // Lets go of an answer that was never read.
+  void discard(xcb_connection_t* connection);
 
  private:
   xcb_get_selection_owner_cookie_t owner_{};

@@ -91,7 +91,8 @@ TEST(PictureErrors, AJpegThatFailsAtItsFirstDrawingIsReportedOnceAndNeverTriedAg
   form->invalidate();
   app.processMessages();
   EXPECT_EQ(boxes.shown.size(), 1u) << "the failed picture is drawn as it is, with no new attempt";
-  EXPECT_EQ(form->surface().pixel(50, 50), platform::clBtnFace) << "an empty bitmap draws nothing";
+  EXPECT_EQ(form->surface().pixel(50, 50), platform::colorToRGB(platform::clBtnFace))
+      << "an empty bitmap draws nothing";
 }
 
 TEST(PictureErrors, ABrokenPictureAtTheStartShowsApplicationErrorInABoxOfItsOwnUntilOk) {
@@ -119,7 +120,7 @@ TEST(PictureErrors, ABrokenPictureAtTheStartShowsApplicationErrorInABoxOfItsOwnU
       const auto shown = display.shownWindowsCaptioned("Application Error");
       EXPECT_EQ(shown, std::vector<platform::Display::WindowId>{box->windowId()});
       const platform::MemoryDisplay::Window& w = *display.window(box->windowId());
-      EXPECT_EQ(w.modalFor, 0u) << "no shown window to stand over";
+      EXPECT_EQ(w.modalFor, platform::Display::NoWindow) << "no shown window to stand over";
       EXPECT_LE(std::abs(2 * w.rect.left + w.rect.width - 1024), 1) << "centred on the screen";
       EXPECT_LE(std::abs(2 * w.rect.top + w.rect.height - 768), 1);
       std::string text;

@@ -59,7 +59,7 @@ TEST_F(PicturesTest, AnArrowShowsOnlyItsBlackTrianglesOverThePageFace) {
       const int k = (y >= 1 && y <= 13) ? 7 - std::abs(y - 7) : 0;
       const bool black = (x >= 1 && x < 1 + k) || (x >= 9 && x < 9 + k);
       EXPECT_EQ(pixel(*Form1, arrow.x + x, arrow.y + y),
-                black ? platform::clBlack : platform::clBtnFace)
+                black ? platform::clBlack : platform::colorToRGB(platform::clBtnFace))
           << x << "," << y;
     }
   }

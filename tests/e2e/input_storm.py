@@ -1,22 +1,27 @@
 """An input storm: a seeded stream of clicks, double clicks, drags, keys and close requests
-sent through XTEST to the real program under Xvfb with openbox, with invariants checked every
-few thousand events, and a clean end.
+sent through XTEST to the real program under Xvfb with openbox, with invariants checked after
+every event and every few thousand events, and a clean end.
 
-    input_storm.py [--events N] [--seed S] [--check-every K] [--rss-limit-mb M]
-                   [--corvuline EXE] [--close-request TOOL] [--window-layout TOOL]
-                   [--assets DIR]
+    input_storm.py [--events N] [--seed S] [--check-every K] [--fewest-diagrams D]
+                   [--rss-limit-mb M] [--corvuline EXE] [--close-request TOOL]
+                   [--window-layout TOOL] [--assets DIR]
 
 (the paths default to CORVULINE_EXE, CORVULINE_CLOSE_REQUEST, CORVULINE_WINDOW_LAYOUT and
 CORVULINE_ASSETS, as CTest sets them)
 
-The seed is printed at start; the same seed gives the same stream of events. After each event
-the program is pinged (_NET_WM_PING) and the next event waits for the answer, so the program
-handles the events one by one, as it would a fast user's (input that openbox holds while it has
-the pointer grabbed may still come later). Every --check-every events: the process runs and
-answers a ping, at most one of its modal windows is shown, the diagram area shows the cover or a
-topic's diagram, and its resident memory stays under the limit. At the end
-the modal windows are closed and then the main window: the exit code must be 0 and the standard
-error must hold no sanitizer report.
+The seed is printed at start; the same seed gives the same stream of events, and without --seed
+each run takes a fresh one. After each event the storm waits until openbox has handled it (a
+click that openbox holds under its grab is passed on to the program by then) and then until the
+program answers a ping (_NET_WM_PING), which it does once it has handled and drawn everything
+before the ping: the program handles the events one by one, as a fast user's. After every
+event: at most one modal window is up, and the main window moved or was minimized only after a
+press outside the program's windows (on openbox's frames or menus); every few events the diagram
+area shows the cover or a topic's diagram. Every --check-every events: the process runs, its
+resident memory stays under the limit, and what the storm did through openbox is undone once
+(modal windows closed, the main window restored and put back), after which nothing opens or
+moves again. By the end both modal windows have been up and at least --fewest-diagrams
+different diagrams have been shown. Then the modal windows are closed and the main window: the
+exit code must be 0 and the standard error must hold no sanitizer report.
 """
 
 import argparse
@@ -35,12 +40,13 @@ from corvuline_case import JPEG_TOLERANCE_LEVELS, configured_path
 from corvuline_layout import COVER_BANNERS_AND_LABEL, DIAGRAM_AREA
 from pixel_compare import differing_pixel_count, mean_difference
 from program_windows import (MODAL_FORMS, WINDOW_SECONDS, FakeInput, ProgramWindows,
-                             WindowProblem, window_layout)
+                             WindowManagerRoundTrip, WindowProblem, window_layout)
 from virtual_screen import VirtualScreen
 from window_manager import Openbox
 
 EXIT_SECONDS = 60
-REPAINT_SECONDS = 5
+# How often, in events, the diagram area is looked at between the checks.
+DIAGRAM_LOOK_EVERY = 20
 SCREEN_PIXELS = (1024, 768)
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                    "SUMMARY: UndefinedBehaviorSanitizer")
@@ -109,8 +115,13 @@ class Storm:
         self.peak_rss_kb = 0
         self.modal_shown = {form: 0 for form in MODAL_FORMS}  # events after which it was up
         self.diagrams_seen = set()
-        self.iconified_main = 0  # checks that found the main window iconified
-        self.moved_main = 0  # checks that found it partly off the screen
+        self.iconified_main = 0  # events that minimized the main window
+        self.moved_main = 0  # events that moved it
+        self.main_origin = None  # where the main window was after the last event
+        self.main_iconic = False
+        # Presses since the last check that did not land in one of the program's windows: on a
+        # window manager's frame or menu, which can move or minimize the main window.
+        self.presses_outside = 0
 
     def run(self):
         screen = VirtualScreen(configured_path("close_request"),
@@ -127,7 +138,10 @@ class Storm:
             self.windows = ProgramWindows(connection)
             self.windows.find_all()
             self.input = FakeInput(connection)
+            self.window_manager_round_trip = WindowManagerRoundTrip(connection)
             self._wait_until_shown("Form1")
+            self._settle("at start")
+            self.main_origin = self.windows.origin("Form1")
             self._storm()
             self._close_all(app)
         finally:
@@ -148,18 +162,58 @@ class Storm:
         for number, event in enumerate(event_stream(self.options.seed, self.options.events,
                                                     self.layout), 1):
             self._send(event)
-            if not self.windows.ping():
-                self._fail(f"no answer to a ping after event {number}: {event}")
+            after = f"after event {number}: {event}"
+            self._settle(after)
             up = [form for form in MODAL_FORMS if self.windows.up(form)]
             if len(up) > 1:
-                self._fail(f"two modal windows up after event {number}: {event}")
+                self._fail(f"two modal windows up {after}")
             for form in up:
                 self.modal_shown[form] += 1
+            self._note_main_window(after)
+            if not up and number % DIAGRAM_LOOK_EVERY == 0:
+                self._look_at_diagram(after)
             if number % self.options.check_every == 0 or number == self.options.events:
                 self._check(number)
                 rate = number / (time.monotonic() - started)
                 print(f"{number} events, {rate:.0f}/s, peak RSS {self.peak_rss_kb // 1024} MB",
                       flush=True)
+        self._check_what_the_storm_reached()
+
+    def _settle(self, when):
+        """Waits until openbox, then the program, have handled all input sent so far. The
+        program answers a ping once it has handled and drawn what it read before the ping; a
+        click that openbox held under its grab reaches it before openbox answers."""
+        if not self.window_manager_round_trip():
+            self._fail(f"openbox does not answer {when}")
+        if not self.windows.ping():
+            self._fail(f"no answer to a ping {when}")
+
+    def _note_main_window(self, after):
+        """Counts the moves and minimizes of the main window; only a press outside the
+        program's windows (a frame, a window menu) can have made one."""
+        iconic = self.windows.iconic("Form1")
+        origin = self.windows.origin("Form1")
+        moved = not iconic and origin != self.main_origin
+        minimized = iconic and not self.main_iconic
+        if (moved or minimized) and self.presses_outside == 0:
+            what = "moved to " + str(origin) if moved else "minimized"
+            self._fail(f"the main window was {what} {after}, with no press outside the "
+                       "program's windows since the last check")
+        self.moved_main += moved
+        self.iconified_main += minimized
+        self.main_origin = origin
+        self.main_iconic = iconic
+
+    def _check_what_the_storm_reached(self):
+        """A storm of that length opens both modal windows and shows several diagrams: a
+        storm whose buttons did nothing would pass every other check."""
+        never_up = [form for form in MODAL_FORMS if self.modal_shown[form] == 0]
+        if never_up:
+            self._fail(f"the storm never had {never_up} up")
+        diagrams = self.diagrams_seen - {"cover"}
+        if len(diagrams) < self.options.fewest_diagrams:
+            self._fail(f"the storm showed {len(diagrams)} diagrams, fewer than "
+                       f"{self.options.fewest_diagrams}: {sorted(diagrams)}")
 
     def _send(self, event):
         kind = event[0]
@@ -173,6 +227,8 @@ class Storm:
             if at is None:
                 return
             self.input.move(*at)
+            if self.windows.form_under_pointer() is None:
+                self.presses_outside += 1
             presses = 2 if kind == "double_click" else 1
             for _ in range(presses):
                 self.input.button(True)
@@ -191,34 +247,30 @@ class Storm:
         if not self.app.is_running():
             self._fail(f"the program ended by event {number}")
         self._note_rss()
-        # The window manager may have iconified windows (its title-bar buttons take clicks
-        # too): modal windows are closed all the same, the main window is brought back.
-        self._close_modal_windows()
-        if self.windows.iconic("Form1"):
-            self.iconified_main += 1
-            self.windows.restore("Form1")
-            self._wait_until_shown("Form1")
-        self._check_diagram(number)
-
-    def _close_modal_windows(self):
+        # The checks undo what the storm did through the window manager, once: modal windows
+        # are closed, the main window is brought back and put at its place. With every event
+        # handled (_settle), nothing may open or move them again.
         for form in MODAL_FORMS:
             if self.windows.up(form):
                 self.windows.send_close_request(form)
                 self._wait_until_hidden(form)
-
-    def _keep_diagram_area_on_screen(self):
-        """A drag on the main window's title bar can take part of it off the screen; it is put
-        back at its designed place so that the diagram area can be read."""
-        if self._diagram_area_on_screen():
-            return
-        self.moved_main += 1
-        self.windows.move("Form1", self.layout["Form1"]["left"], self.layout["Form1"]["top"])
-        deadline = time.monotonic() + WINDOW_SECONDS
-        while not self._diagram_area_on_screen():
-            if time.monotonic() > deadline:
-                self._fail(f"the main window stays partly off the screen: "
-                           f"{self.windows.describe('Form1')}")
-            time.sleep(0.02)
+        if self.windows.iconic("Form1"):
+            self.windows.restore("Form1")
+            self._wait_until_shown("Form1")
+        if not self._diagram_area_on_screen():
+            self.windows.move("Form1", self.layout["Form1"]["left"], self.layout["Form1"]["top"])
+            self._wait_until(self._diagram_area_on_screen, "the main window stays partly off "
+                             f"the screen: {self.windows.describe('Form1')}")
+        when = f"at the check after event {number}"
+        self._settle(when)
+        up = [form for form in MODAL_FORMS if self.windows.up(form)]
+        if up or not self.windows.shown("Form1"):
+            self._fail(f"{when}: {up} up again, the main window shown: "
+                       f"{self.windows.shown('Form1')}, with no input")
+        self.main_origin = self.windows.origin("Form1")
+        self.main_iconic = False
+        self.presses_outside = 0
+        self._look_at_diagram(when)
 
     def _diagram_area_on_screen(self):
         left, top = self.windows.origin("Form1")
@@ -227,35 +279,32 @@ class Storm:
         return (left + area.left >= 0 and top + area.top >= 0 and
                 left + area.left + area.width <= width and top + area.top + area.height <= height)
 
-    def _wait_until_hidden(self, form):
+    def _wait_until(self, condition, complaint):
         deadline = time.monotonic() + WINDOW_SECONDS
-        while self.windows.up(form):
+        while not condition():
             if time.monotonic() > deadline:
-                self._fail(f"a close request left {form} shown")
+                self._fail(complaint)
             time.sleep(0.02)
 
-    def _check_diagram(self, number):
-        """The diagram area shows the cover or one of the topics' diagrams, once the program
-        has repainted what a modal window covered."""
-        if not self.windows.ping():
-            self._fail(f"no answer to a ping at the check after event {number}")
-        deadline = time.monotonic() + REPAINT_SECONDS
-        while True:
-            # Input the window manager held while it had the pointer grabbed can reach the
-            # program after the ping was answered: a click may open a modal window again, a
-            # drag move the main window.
-            self._close_modal_windows()
-            self._keep_diagram_area_on_screen()
-            shown, verdict = self._diagram_verdict()
-            if verdict is None:
-                return
-            if time.monotonic() > deadline:
-                shown.save("storm_diagram_area.png")
-                self.windows.grab(0, 0, *SCREEN_PIXELS).save("storm_screen.png")
-                self._fail(f"after event {number} the diagram area shows {verdict}; "
-                           f"the main window: {self.windows.describe('Form1')}; "
-                           "saved storm_diagram_area.png and storm_screen.png")
-            time.sleep(0.05)
+    def _wait_until_hidden(self, form):
+        self._wait_until(lambda: not self.windows.up(form), f"a close request left {form} shown")
+
+    def _look_at_diagram(self, when):
+        """The diagram area shows the cover or one of the topics' diagrams. A second _settle
+        lets openbox map or unmap what the program showed or hid meanwhile, and the program
+        draw what that uncovered: what the screen shows then is final."""
+        self._settle(when)
+        if (not self.windows.shown("Form1") or self.windows.iconic("Form1")
+                or any(self.windows.up(form) for form in MODAL_FORMS)
+                or not self._diagram_area_on_screen()):
+            return
+        shown, verdict = self._diagram_verdict()
+        if verdict is not None:
+            shown.save("storm_diagram_area.png")
+            self.windows.grab(0, 0, *SCREEN_PIXELS).save("storm_screen.png")
+            self._fail(f"{when} the diagram area shows {verdict}; the main window: "
+                       f"{self.windows.describe('Form1')}; "
+                       "saved storm_diagram_area.png and storm_screen.png")
 
     def _diagram_verdict(self):
         left, top = self.windows.origin("Form1")
@@ -289,7 +338,10 @@ class Storm:
             self._fail(f"resident memory {rss_kb // 1024} MB over {self.options.rss_limit_mb} MB")
 
     def _close_all(self, app):
-        self._close_modal_windows()
+        for form in MODAL_FORMS:
+            if self.windows.up(form):
+                self.windows.send_close_request(form)
+                self._wait_until_hidden(form)
         self.windows.send_close_request("Form1")
         code = app.wait(EXIT_SECONDS)
         errors = app.stderr_text()
@@ -301,9 +353,9 @@ class Storm:
         print(f"exit code 0 after {self.options.events} events, no sanitizer report; "
               f"peak RSS {self.peak_rss_kb // 1024} MB; events after which the About window "
               f"was up: {self.modal_shown['Form2']}, the test-point window: "
-              f"{self.modal_shown['Form3']}; checks that found the main window iconified: "
-              f"{self.iconified_main}, partly off the screen: {self.moved_main}; the checks saw "
-              f"{len(self.diagrams_seen)} different diagram-area pictures: "
+              f"{self.modal_shown['Form3']}; events that minimized the main window: "
+              f"{self.iconified_main}, that moved it: {self.moved_main}; "
+              f"{len(self.diagrams_seen)} different diagram-area pictures seen: "
               f"{' '.join(sorted(self.diagrams_seen))}")
 
     def _fail(self, message):
@@ -330,6 +382,10 @@ def main():
     parser.add_argument("--seed", type=int, default=None)
     parser.add_argument("--check-every", type=int, default=1000)
     parser.add_argument("--rss-limit-mb", type=int, default=1024)
+    # 3000 events of 25 seeds showed 12 to 38 different diagrams; a storm whose topics did
+    # nothing shows none.
+    parser.add_argument("--fewest-diagrams", type=int, default=8,
+                        help="how many different diagrams the storm must show at least")
     parser.add_argument("--lifetime", type=int, default=3600,
                         help="seconds after which the program and the servers are killed")
     for name in ("corvuline", "close-request", "assets", "window-layout"):

@@ -140,6 +140,19 @@ class ProgramWindows:
             self.x.flush()
         return False
 
+    def form_under_pointer(self):
+        """The form whose client area is under the pointer, or None when it is something else:
+        a window manager's frame or menu, the desktop."""
+        forms = {window.id: form for form, window in self.ids.items()}
+        window = self.root
+        while True:
+            child = window.query_pointer().child
+            if not child:
+                return None
+            if child.id in forms:
+                return forms[child.id]
+            window = child
+
     def _send(self, window, data):
         message = protocol.event.ClientMessage(window=window, client_type=self.wm_protocols,
                                                data=(32, data))
@@ -153,6 +166,39 @@ class ProgramWindows:
     def grab(self, left, top, width, height):
         image = self.root.get_image(left, top, width, height, X.ZPixmap, 0xFFFFFFFF)
         return Image.frombytes("RGB", (width, height), image.data, "raw", "BGRX")
+
+
+class WindowManagerRoundTrip:
+    """Asks the window manager for the frame extents of a window of our own that it does not
+    manage (_NET_REQUEST_FRAME_EXTENTS) and waits for them. A window manager handles its events
+    in order: when the extents come, it has handled everything it was sent before, and passed on
+    to the program the clicks it held under its grab."""
+
+    def __init__(self, connection):
+        self.x = connection
+        self.root = connection.screen().root
+        self.request = connection.intern_atom("_NET_REQUEST_FRAME_EXTENTS")
+        self.extents = connection.intern_atom("_NET_FRAME_EXTENTS")
+        self.window = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent,
+                                              event_mask=X.PropertyChangeMask)
+
+    def __call__(self, timeout=PING_SECONDS):
+        """Whether the window manager answered within the timeout."""
+        message = protocol.event.ClientMessage(window=self.window, client_type=self.request,
+                                               data=(32, [0, 0, 0, 0, 0]))
+        self.root.send_event(message, event_mask=X.SubstructureRedirectMask |
+                             X.SubstructureNotifyMask)
+        self.x.flush()
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            while self.x.pending_events():
+                event = self.x.next_event()
+                if (event.type == X.PropertyNotify and event.window == self.window
+                        and event.atom == self.extents):
+                    return True
+            time.sleep(0.0005)
+            self.x.flush()
+        return False
 
 
 class FakeInput:

@@ -21,13 +21,6 @@ DESIGNED_TEXT_HEIGHT = 13
 # Room for the main window at twice its designed size.
 LARGE_SCREEN_SIZE = "2048x1536x24"
 
-# Labels known to run out of their window, by (window, label, pixels per inch). A label's own
-# font height is rounded and its glyph advances are whole pixels, so its text can grow faster
-# than the window: the About window's credit line "Tessaly Service Team" (360 + 236 of 600 at
-# 96 dpi; 443 + 298 of 738 at 120, 554 + 371 of 923 at 144) is cut by the right edge. A case
-# that stops running out must be taken off this list.
-KNOWN_CUT_LABELS = {("Form2", "Label10", 120), ("Form2", "Label10", 144)}
-
 # (pixels per inch, how the program learns it)
 CASES = [
     (120, "screen"), (144, "screen"), (192, "screen"),
@@ -85,7 +78,7 @@ class HiDpiTest(CorvulineTestCase):
             built = window_layout(ppi)
             self.expected = {name: expected_form(designed[name], built[name]["text_height"])
                              for name in designed}
-            self.check_rule_against_the_built_windows(built, ppi)
+            self.check_rule_against_the_built_windows(built)
             self.check_the_screen()
         finally:
             if self.app is not None:
@@ -93,7 +86,7 @@ class HiDpiTest(CorvulineTestCase):
                 self.app = None
             self.screen.stop()
 
-    def check_rule_against_the_built_windows(self, built, ppi):
+    def check_rule_against_the_built_windows(self, built):
         for name, form in self.expected.items():
             self.assertGreater(built[name]["text_height"], DESIGNED_TEXT_HEIGHT,
                                f"{name}: the window font did not grow")
@@ -108,14 +101,12 @@ class HiDpiTest(CorvulineTestCase):
                                  (wanted["form_left"], wanted["form_top"]), where)
                 self.assertEqual(control["own_font_height"], wanted["own_font_height"], where)
                 if control["kind"] == "label":
-                    # A label sizes itself to its text; it must stay inside its window.
+                    # A label sizes itself to its text, which grows no faster than the window:
+                    # it must stay inside it.
                     runs_out = (control["form_left"] + control["width"] > form["width"]
                                 or control["form_top"] + control["height"] > form["height"])
-                    known = (name, control["name"], ppi) in KNOWN_CUT_LABELS
-                    self.assertEqual(runs_out, known,
-                                     f"{where} {'runs' if runs_out else 'no longer runs'} out "
-                                     f"of its {form['width']} x {form['height']} window: "
-                                     f"{control}")
+                    self.assertFalse(runs_out, f"{where} runs out of its {form['width']} x "
+                                               f"{form['height']} window: {control}")
                 else:
                     self.assertEqual((control["width"], control["height"]),
                                      (wanted["width"], wanted["height"]), where)

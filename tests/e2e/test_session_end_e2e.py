@@ -7,8 +7,11 @@ from corvuline_case import CorvulineTestCase, run_tests
 from corvuline_layout import ABOUT_BUTTON, ABOUT_WINDOW_NAME, MAIN_WINDOW
 
 LOST_DISPLAY_LINE = "corvuline: lost the connection to the display"
-# The program waits on the connection, so the end of the server wakes it at once.
-SERVER_DEATH_EXIT_SECONDS = 1.0
+# The program waits on the connection, so the end of the server wakes it at once; the time is
+# the process's own end. The sanitizer build took 0.11 to 0.36 s (median about 0.2 s, 45 runs, its
+# leak check included) on two cores under a load average of 15 to 17; the limit leaves room for
+# a busier machine and still tells "at once" from a program that wakes only on a timer or never.
+SERVER_DEATH_EXIT_SECONDS = 2.0
 
 
 class SessionEndTest(CorvulineTestCase):

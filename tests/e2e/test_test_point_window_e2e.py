@@ -1,8 +1,16 @@
 """The test-point window of the real executable on an X server, opened from the main window."""
 
+from Xlib import X
+from Xlib import display as xdisplay
+from Xlib.ext import xtest
+
+from bounded_process import BoundedProcess
 from corvuline_case import CorvulineTestCase, run_tests
-from corvuline_layout import (EXIT_BUTTON, MODEL_5500_ROW, PHOTOGRAPH_AREA, TEST_POINT_WINDOW,
-                              TEST_POINT_WINDOW_NAME, model_button)
+from corvuline_layout import (EXIT_BUTTON, MAIN_WINDOW, MODEL_5500_ROW, PHOTOGRAPH_AREA, Rect,
+                              TEST_POINT_WINDOW, TEST_POINT_WINDOW_NAME, model_button)
+from window_manager import wait_for
+
+OTHER_CLIENT_SECONDS = 60
 
 
 class TestPointWindowTest(CorvulineTestCase):
@@ -33,6 +41,49 @@ class TestPointWindowTest(CorvulineTestCase):
 
         self.screen.send_close_request(main_window)
         self.assert_exits_with(0)
+
+    def test_a_click_on_the_main_window_brings_it_forward_and_gives_it_the_keyboard(self):
+        """With no window manager to do it, the program itself raises the test-point window and
+        gives it the focus when the main window, which takes no input meanwhile, is clicked."""
+        self.start_corvuline()
+        window = self.open_with_enter()
+        # Another program's window comes on top of the test-point window and takes the focus.
+        other = BoundedProcess(["xmessage", "-geometry", "+300+100", "elsewhere"],
+                               OTHER_CLIENT_SECONDS, env=self.screen.environment())
+        self.addCleanup(other.stop)
+        other_window = self.screen.find_visible_window("^xmessage$")
+        self.screen.run_tool("xdotool", "windowfocus", "--sync", str(other_window))
+        connection = xdisplay.Display(self.screen.display)
+        self.addCleanup(connection.close)
+        self.assertEqual(self.stacking_order(connection)[-1], other_window)
+
+        # The strip of the main window left of the test-point window.
+        self.screen.click(*Rect(MAIN_WINDOW.left, MAIN_WINDOW.top + 100, 8, 8).centre())
+        self.assertTrue(wait_for(lambda: self.stacking_order(connection)[-1] == window),
+                        f"stacking, bottom first: {self.stacking_order(connection)}")
+        self.assertTrue(wait_for(lambda: connection.get_input_focus().focus.id == window),
+                        f"focus on {connection.get_input_focus().focus}, not {window}")
+
+    @staticmethod
+    def stacking_order(connection):
+        """The mapped top-level windows, bottom first."""
+        children = connection.screen().root.query_tree().children
+        return [child.id for child in children
+                if child.get_attributes().map_state == X.IsViewable]
+
+    def test_a_key_the_keyboard_map_turns_into_enter_while_it_runs_opens_it(self):
+        self.start_corvuline()
+        self.screen.press("shift")  # the program reads the keyboard map at its first key
+        keyboard = xdisplay.Display(self.screen.display)
+        self.addCleanup(keyboard.close)
+        keycode = keyboard.keysym_to_keycode(ord("q"))
+        self.assertNotEqual(keycode, 0)
+        self.screen.run_tool("xmodmap", "-e", f"keycode {keycode} = Return")
+
+        xtest.fake_input(keyboard, X.KeyPress, keycode)
+        xtest.fake_input(keyboard, X.KeyRelease, keycode)
+        keyboard.sync()
+        self.screen.find_visible_window(TEST_POINT_WINDOW_NAME)
 
 
 if __name__ == "__main__":

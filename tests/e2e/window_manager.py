@@ -52,6 +52,11 @@ class Openbox:
         if self._process is not None:
             self._process.stop()
 
+    def kill(self):
+        """Kills openbox at once, as a crash would: its check window goes, but the root's
+        _NET_SUPPORTING_WM_CHECK still names it."""
+        self._process.kill()
+
     def _supporting_window_checks_out(self):
         """A window manager names its check window on the root and on the window itself."""
         try:
@@ -87,6 +92,11 @@ def _property_values(screen, window, name):
 def atom_names(screen, window, name):
     """An ATOM[] property, such as _NET_WM_STATE or _NET_WM_ALLOWED_ACTIONS."""
     return _property_values(screen, window, name)
+
+
+def cardinals(screen, window, name):
+    """A property of 32-bit numbers, such as _MOTIF_WM_HINTS."""
+    return [int(value, 0) for value in _property_values(screen, window, name)]
 
 
 def window_ids(screen, window, name):

@@ -177,6 +177,15 @@ class WineSession:
         self._programs.append(program)
         return program
 
+    def set_colour_scheme(self, scheme):
+        """Sets the desktop's colours ({"ButtonFace": "240 240 240", …}, the names of the
+        registry's Control Panel\\Colors); the wineserver is ended so that the next program reads
+        them."""
+        for name, value in scheme.items():
+            self.run_tool("reg", "add", r"HKCU\Control Panel\Colors", "/v", name, "/t", "REG_SZ",
+                          "/d", value, "/f")
+        end_wineserver(self.environment())
+
     def end_session(self):
         """Ends the Windows session as a log-off does (`wineboot --end-session`)."""
         return _run(["wineboot", "--end-session"], self.environment()).returncode
@@ -208,3 +217,36 @@ class WineSession:
             for name in subfolders + names:
                 found.add(os.path.relpath(os.path.join(folder, name), root))
         return found
+
+
+# The classic light scheme, the colours the X11 build draws with (platform/color.cpp), so that a
+# window looks pixel for pixel as on X11.
+CLASSIC_LIGHT_SCHEME = {
+    "ButtonFace": "240 240 240",
+    "ButtonHilight": "255 255 255",
+    "ButtonShadow": "160 160 160",
+    "ButtonDkShadow": "105 105 105",
+    "Window": "255 255 255",
+    "WindowText": "0 0 0",
+    "ButtonText": "0 0 0",
+    "Menu": "240 240 240",
+    "ActiveTitle": "0 84 227",
+}
+
+
+def client_rect(geometry, client_width, client_height):
+    """Where a window's client area of that size lies on the screen. With no window manager Wine
+    draws a tool window's frame and caption itself, so the X window is the whole window: the
+    frame is as wide on the left, right and bottom, and the caption is on top."""
+    from corvuline_layout import Rect
+    side = (geometry.width - client_width) // 2
+    top = geometry.height - client_height - side
+    return Rect(geometry.left + side, geometry.top + top, client_width, client_height)
+
+
+def close_box(geometry, client_width, client_height):
+    """The middle of the close box of such a window: the right end of its caption."""
+    client = client_rect(geometry, client_width, client_height)
+    side = client.left - geometry.left
+    caption = client.top - geometry.top - side
+    return (geometry.left + geometry.width - side - caption // 2 - 1, geometry.top + side + caption // 2)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/memory/memory_display.h"
 #include "tests/platform/test_form.h"
 
 using platform::TApplication;
@@ -60,6 +61,16 @@ TEST(ApplicationErrors, AnErrorWhileBuildingIsReportedAsApplicationErrorWithExit
   const int code = app.reportStartupError(platform::EInvalidGraphic("Bitmap image is not valid"));
   EXPECT_EQ(code, 1);
   EXPECT_EQ(shown, "Application Error|EInvalidGraphic: Bitmap image is not valid.");
+}
+
+TEST(ApplicationErrors, ATerminationSignalEndsTheStartupErrorBoxBeforeAnyMainForm) {
+  auto display = std::make_unique<platform::MemoryDisplay>();
+  platform::MemoryDisplay& screen = *display;
+  TApplication app("Repair", std::move(display));
+  screen.queue(platform::Display::NoWindow, platform::Quit{});  // what a SIGTERM turns into
+  // The real box runs its loop; the memory display throws if that loop waits with nothing left.
+  EXPECT_EQ(app.reportStartupError(platform::EInvalidGraphic("Bitmap image is not valid")), 1);
+  EXPECT_TRUE(app.terminated());
 }
 
 TEST(ApplicationShutdown, DestroysTheWindowsLastCreatedFirst) {

@@ -52,7 +52,8 @@ TEST_F(MemoryDisplayTest, KeepsWhatTheApplicationAskedOfEachWindow) {
   EXPECT_EQ(display->activeWindow(), main->windowId());
   EXPECT_EQ(w.presented, (std::vector<platform::Rect>{{0, 0, 200, 100}}))
       << "the whole window was presented";
-  EXPECT_EQ(w.pixels.pixel(1, 1), main->color()) << "the form drew into the window's own pixels";
+  EXPECT_EQ(w.pixels.pixel(1, 1), platform::colorToRGB(main->color()))
+      << "the form drew into the window's own pixels";
 
   app->post(*dialog, platform::Moved{{300, 310}});
   main->onOk = [this] { dialog->ShowModal(); };
@@ -67,6 +68,15 @@ TEST_F(MemoryDisplayTest, KeepsWhatTheApplicationAskedOfEachWindow) {
   display->queue(main->windowId(), platform::KeyDown{platform::Key::Enter, {}});
   app->processMessages();
   EXPECT_FALSE(windowOf(*dialog).shown) << "the close request reached the dialog by its window";
+}
+
+// Win32 fixes an owner while a window is hidden, so the display refuses it later: every headless
+// window test then checks that the layer gives the owner before it shows a modal window.
+TEST_F(MemoryDisplayTest, TakesAModalOwnerOnlyWhileTheWindowIsHidden) {
+  display->setModalFor(dialog->windowId(), main->windowId());
+  EXPECT_EQ(windowOf(*dialog).modalFor, main->windowId());
+  dialog->Show();
+  EXPECT_THROW(display->setModalFor(dialog->windowId(), main->windowId()), std::logic_error);
 }
 
 TEST_F(MemoryDisplayTest, OnePaintPassPresentsAllItsRectanglesAtOnce) {
@@ -95,7 +105,7 @@ TEST_F(MemoryDisplayTest, AWindowWithoutPixelsIsDrawnAtALaterPassWhenItHasThem) 
   app->processMessages();
   EXPECT_FALSE(main->needsPaint());
   EXPECT_EQ(w.presented, (std::vector<platform::Rect>{{0, 0, 200, 100}}));
-  EXPECT_EQ(w.pixels.pixel(1, 1), main->color());
+  EXPECT_EQ(w.pixels.pixel(1, 1), platform::colorToRGB(main->color()));
 }
 
 TEST_F(MemoryDisplayTest, WaitingWithNothingQueuedIsAnErrorAndADestroyedWindowLosesItsEvents) {

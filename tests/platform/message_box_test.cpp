@@ -63,14 +63,15 @@ TEST_F(MessageBoxTest, AShortMessageStandsBesideTheIconAboveAFocusedOkButton) {
   EXPECT_EQ(box->OkButton->caption(), "OK");
 
   const SurfaceView s = box->surface();
-  EXPECT_EQ(s.pixel(2, 2), clBtnFace);
+  EXPECT_EQ(s.pixel(2, 2), colorToRGB(clBtnFace));
   EXPECT_EQ(s.pixel(12 + 5, 12 + 16), errorIconRed) << "the disc left of the cross";
   EXPECT_EQ(s.pixel(12 + 16, 12 + 16), errorIconCross) << "the middle of the cross";
-  EXPECT_EQ(s.pixel(12, 12), clBtnFace) << "the corner outside the disc";
+  EXPECT_EQ(s.pixel(12, 12), colorToRGB(clBtnFace)) << "the corner outside the disc";
   EXPECT_EQ(s.pixel(ok.left, ok.top + 10), clBlack) << "the focused button's heavy frame";
   int dark = 0;  // the text: dark glyph pixels right of the icon, on the icon's height
   for (int y = 12; y < 44; ++y)
-    for (int x = 56; x < box->clientWidth() - 12; ++x) dark += s.pixel(x, y) == clWindowText;
+    for (int x = 56; x < box->clientWidth() - 12; ++x)
+      dark += s.pixel(x, y) == colorToRGB(clWindowText);
   EXPECT_GT(dark, 20);
 }
 
@@ -166,4 +167,34 @@ TEST_F(MessageBoxTest, AnErrorInAModalDialogPutsTheBoxOverItAndGivesTheDialogBac
   EXPECT_TRUE(steps.empty());
   EXPECT_TRUE(main->enabled());
   EXPECT_EQ(app->activeForm(), main);
+}
+
+namespace {
+// A display whose system has an error box of its own: it notes what it was asked to show.
+class DisplayWithErrorBox : public MemoryDisplay {
+ public:
+  bool showSystemErrorBox(const std::string& caption, const std::string& text) override {
+    shown.emplace_back(caption, text);
+    return true;
+  }
+  std::vector<std::pair<std::string, std::string>> shown;
+};
+}  // namespace
+
+TEST(SystemErrorBox, TakesTheErrorInsteadOfTheLayersBoxWhileRunningAndAtStartUp) {
+  auto owned = std::make_unique<DisplayWithErrorBox>();
+  DisplayWithErrorBox& display = *owned;
+  TApplication app("Repair", std::move(owned));
+  TestForm* form = nullptr;
+  app.CreateForm(form);
+  // The layer's own box would wait for input here, which a memory display without queued events
+  // reports as a fault (std::logic_error).
+  app.handleException(std::runtime_error("Disk full"));
+  EXPECT_EQ(app.reportStartupError(EInvalidGraphic("Bitmap image is not valid")), 1);
+
+  using Shown = std::pair<std::string, std::string>;
+  EXPECT_EQ(
+      display.shown,
+      (std::vector<Shown>{{"Repair", "Disk full."},
+                          {"Application Error", "EInvalidGraphic: Bitmap image is not valid."}}));
 }

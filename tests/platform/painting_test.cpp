@@ -42,15 +42,15 @@ class PaintingTest : public ::testing::Test {
 TEST_F(PaintingTest, APanelWearsAOnePixelRaisedBevelAroundItsFace) {
   // The top panel "Second" lies at 100, 10, 50 × 40.
   const auto at = [&](int x, int y) { return form->surface().pixel(100 + x, 10 + y); };
-  EXPECT_EQ(at(0, 0), clBtnHighlight);
-  EXPECT_EQ(at(48, 0), clBtnHighlight);
-  EXPECT_EQ(at(49, 0), clBtnShadow) << "top-right corner";
-  EXPECT_EQ(at(0, 38), clBtnHighlight);
-  EXPECT_EQ(at(0, 39), clBtnShadow) << "bottom-left corner";
-  EXPECT_EQ(at(49, 20), clBtnShadow);
-  EXPECT_EQ(at(20, 39), clBtnShadow);
-  EXPECT_EQ(at(1, 1), clBtnFace);
-  EXPECT_EQ(at(48, 38), clBtnFace);
+  EXPECT_EQ(at(0, 0), colorToRGB(clBtnHighlight));
+  EXPECT_EQ(at(48, 0), colorToRGB(clBtnHighlight));
+  EXPECT_EQ(at(49, 0), colorToRGB(clBtnShadow)) << "top-right corner";
+  EXPECT_EQ(at(0, 38), colorToRGB(clBtnHighlight));
+  EXPECT_EQ(at(0, 39), colorToRGB(clBtnShadow)) << "bottom-left corner";
+  EXPECT_EQ(at(49, 20), colorToRGB(clBtnShadow));
+  EXPECT_EQ(at(20, 39), colorToRGB(clBtnShadow));
+  EXPECT_EQ(at(1, 1), colorToRGB(clBtnFace));
+  EXPECT_EQ(at(48, 38), colorToRGB(clBtnFace));
   EXPECT_EQ(at(10, 10), rgb(1, 2, 3)) << "the child picture is drawn over the face";
 }
 
@@ -173,7 +173,8 @@ TEST(FramePainting, AFrameWhosePictureFailsShowsItsFaceAndTheErrorGoesOn) {
   frame.picture->fails = true;
   EXPECT_THROW(frame.paint({0, 0, 40, 30}), std::runtime_error);
   EXPECT_EQ(frame.panel.paints, 1);
-  EXPECT_EQ(frame.surface.pixel(20, 15), frame.panel.color()) << "not the black left beneath";
+  EXPECT_EQ(frame.surface.pixel(20, 15), colorToRGB(frame.panel.color()))
+      << "not the black left beneath";
 }
 
 TEST(Canvas, ClipsEveryDrawingToItsRectangle) {
@@ -188,4 +189,21 @@ TEST(Canvas, ClipsEveryDrawingToItsRectangle) {
   EXPECT_EQ(surface.pixel(5, 5), rgb(9, 9, 9));
   EXPECT_EQ(surface.pixel(6, 6), clBlack);
   EXPECT_EQ(surface.pixel(6, 5), clBlack);
+}
+
+TEST_F(PaintingTest, TheDesktopsSchemeColoursShowAtTheNextPaint) {
+  const ColorScheme before = colorScheme();
+  ColorScheme dark = before;
+  dark[SchemeColor::BtnFace] = rgb(32, 40, 48);
+  dark[SchemeColor::BtnHighlight] = rgb(90, 90, 90);
+  setColorScheme(dark);
+  const auto at = [&](int x, int y) { return form->surface().pixel(100 + x, 10 + y); };
+  EXPECT_EQ(at(1, 1), rgb(240, 240, 240)) << "what was drawn stays until it is drawn again";
+  form->invalidate();
+  form->paintInvalid();
+  setColorScheme(before);
+  EXPECT_EQ(at(1, 1), rgb(32, 40, 48));
+  EXPECT_EQ(at(0, 0), rgb(90, 90, 90));
+  EXPECT_EQ(form->surface().pixel(0, 0), rgb(32, 40, 48)) << "the form's own face";
+  EXPECT_EQ(at(10, 10), rgb(1, 2, 3)) << "plain colours are not the scheme's";
 }

@@ -36,9 +36,9 @@ TEST_F(TestPointWindowTest, OpensOnTheBlankFrameWithTheFocusOn5500AndEnterShowsI
         EXPECT_EQ(Form3->activeControl(), &Form3->ModelButton(2));
         EXPECT_EQ(Form3->ModelButton(2).caption(), "5500");
         // The blank frame: bevel and face, nothing else.
-        EXPECT_EQ(pixel(*Form3, 128, 8), platform::clBtnHighlight);
-        EXPECT_EQ(pixel(*Form3, 128 + 464, 8 + 632), platform::clBtnShadow);
-        EXPECT_EQ(pixel(*Form3, 128 + 200, 8 + 300), platform::clBtnFace);
+        EXPECT_EQ(pixel(*Form3, 128, 8), platform::colorToRGB(platform::clBtnHighlight));
+        EXPECT_EQ(pixel(*Form3, 128 + 464, 8 + 632), platform::colorToRGB(platform::clBtnShadow));
+        EXPECT_EQ(pixel(*Form3, 128 + 200, 8 + 300), platform::colorToRGB(platform::clBtnFace));
         EXPECT_EQ(decodesSinceStart(), 0u);
         app().post(*Form3, platform::KeyDown{Key::Enter, {}});
       },

@@ -49,15 +49,75 @@ TEST(PixelFormatTest, ConvertsToTheScreensLayout) {
   }
 }
 
-TEST(PixelFormatTest, WritesOnlyTheRectangleAtTheGivenStride) {
-  PixelSurface s(3, 2, 0x010203);
-  s.row(1)[2] = 0x0A0B0C;
-  std::vector<std::uint8_t> out(2 * 8, 0);
-  convertRect(s.view(), {1, 0, 2, 2}, PixelFormat{}, out.data(), 8);
-  EXPECT_EQ(out[12], 0x0C);
-  EXPECT_EQ(out[13], 0x0B);
-  EXPECT_EQ(out[14], 0x0A);
-  EXPECT_EQ(out[0], 0x03);
+TEST(PixelFormatTest, WritesOnlyTheRectangleAtAStrideWiderThanItsRows) {
+  // Each pixel tells its place: 0x00YYXX.
+  PixelSurface s(5, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 5; ++x) s.row(y)[x] = static_cast<Color>(y << 8 | x);
+  PixelFormat rgb565;
+  rgb565.bitsPerPixel = 16;
+  rgb565.redMask = 0xF800;
+  rgb565.greenMask = 0x07E0;
+  rgb565.blueMask = 0x001F;
+  constexpr std::uint8_t untouched = 0xAA;
+  const Rect r{1, 1, 3, 2};
+  for (const PixelFormat& format : {PixelFormat{}, rgb565}) {
+    const std::size_t bytes = static_cast<std::size_t>(format.bitsPerPixel) / 8;
+    const std::size_t stride = 5 * bytes + 7;  // wider than the rectangle's row and unaligned
+    // Room before and after, to catch a write outside the rectangle's rows.
+    std::vector<std::uint8_t> out(stride * 4, untouched);
+    std::uint8_t* first = out.data() + stride + 2 * bytes;
+    convertRect(s.view(), r, format, first, stride);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      const std::size_t row = i / stride, column = i % stride;
+      const bool inside = row >= 1 && row < 3 && column >= 2 * bytes && column < 5 * bytes;
+      if (!inside) {
+        EXPECT_EQ(out[i], untouched) << "byte " << column << " of row " << row << " written";
+        continue;
+      }
+      const std::size_t x = (column - 2 * bytes) / bytes;
+      const std::uint32_t value = pixelValue(s.row(static_cast<int>(row))[x + 1], format);
+      EXPECT_EQ(out[i], static_cast<std::uint8_t>(value >> 8 * ((column - 2 * bytes) % bytes)))
+          << "byte " << column << " of row " << row;
+    }
+  }
+}
+
+TEST(PixelFormatTest, DirectColourLooksEachChannelUpInItsRamp) {
+  PixelFormat direct;
+  direct.bitsPerPixel = 32;
+  // Four levels a channel, allocated at scattered entries.
+  direct.ramps = {std::vector<std::uint32_t>{0x000000, 0x070000, 0x020000, 0xFF0000},
+                  std::vector<std::uint32_t>{0x000100, 0x000000, 0x000900, 0x000400},
+                  std::vector<std::uint32_t>{0x000003, 0x000005, 0x000000, 0x000001}};
+  EXPECT_FALSE(direct.isPlain32());
+  const struct {
+    Color colour;
+    std::uint32_t pixel;
+  } cases[] = {
+      {0x000000, 0x000103},
+      {0xFFFFFF, 0xFF0401},
+      {0x552AAA, 0x070100},  // levels 1, 0 (42 is nearer 0 than 85), 2
+      {0xAA8080, 0x020900},  // 128 rounds to level 2
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(pixelValue(c.colour, direct), c.pixel) << std::hex << c.colour;
+}
+
+TEST(PixelFormatTest, AColourThatCouldNotBeAllocatedBecomesTheNearestThereIs) {
+  const std::vector<Color> palette = {0x000000, 0xFFFFFF, 0xFF0000, 0x0000C0, 0x808080};
+  EXPECT_EQ(nearestColour(palette, 0xFF0000), 2u);
+  EXPECT_EQ(nearestColour(palette, 0x0000FF), 3u);
+  EXPECT_EQ(nearestColour(palette, 0xB0B0B0), 4u);
+  EXPECT_EQ(nearestColour(palette, 0xF0F0F0), 1u);
+  EXPECT_EQ(nearestColour(palette, 0x200000), 0u);
+
+  using Levels = std::vector<std::optional<std::uint32_t>>;
+  EXPECT_EQ(nearestAllocated(Levels{std::nullopt, 5, std::nullopt, 9, std::nullopt}, 0),
+            (std::vector<std::uint32_t>{5, 5, 5, 9, 9}))
+      << "each gap takes its nearest level, the darker on a tie";
+  EXPECT_EQ(nearestAllocated(Levels{std::nullopt, std::nullopt}, 7),
+            (std::vector<std::uint32_t>{7, 7}));
 }
 
 }  // namespace

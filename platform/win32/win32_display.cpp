@@ -1,0 +1,561 @@
+// The adapter between the layer and Windows, over plain Win32 and GDI. The files of this folder are
+// the only ones that include <windows.h>.
+//
+// What it handles:
+// - Windows: one top-level tool window per form (small caption whose only button is the close
+//   box, a thin frame that cannot be resized, no taskbar button of its own), placed by its outer
+//   corner and sized by its client area. All are owned by a hidden application window whose text
+//   is the title and whose icon is MAINICON: the program's one taskbar entry. Minimizing and
+//   restoring it from the taskbar hides and shows the forms, as Windows does with owned windows.
+// - Modal showing: the dialog is owned by the main window, which is disabled (EnableWindow) while
+//   the dialog is up, so Windows keeps the dialog above it and brings it forward on a click.
+// - Pixels: each window's image is a DIB section; WM_PAINT is answered from it, also while Windows
+//   runs its own move loop.
+// - Input: mouse presses and releases with capture (SetCapture), double clicks by the system's
+//   double-click time and rectangle; keys by virtual-key code with Shift, Ctrl and Alt. The close
+//   box, the system menu's Close and Alt+F4 reach the layer as one close request each: Windows
+//   turns Alt+F4 into the system menu's Close, and the layer never sees it as a key.
+// - The desktop: its density (GetDpiForWindow where Windows has it, else LOGPIXELSY), its colour
+//   scheme (GetSysColor, at start and on WM_SYSCOLORCHANGE), log-off and shut-down (the session
+//   may end; the program then ends as when its main window is closed), its error box (MessageBoxW).
+//
+// What it leaves alone: the forms' own icons (tool windows show none), mouse motion and wheel, key
+// releases and typed characters, resizing, and a change of density while running (a window moved
+// to a monitor of another density keeps its layout and its pixels).
+#include "platform/win32/win32_display.h"
+
+#include <windows.h>
+#include <windowsx.h>
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <span>
+#include <utility>
+
+#include "platform/click_counter.h"
+#include "platform/color.h"
+#include "platform/win32/dib_image.h"
+#include "platform/win32/scheme_colors.h"
+#include "platform/win32/virtual_keys.h"
+#include "platform/win32/wide_text.h"
+#include "platform/win32/window_frame.h"
+
+namespace platform {
+
+namespace {
+
+using namespace win32;
+
+constexpr wchar_t kFormClass[] = L"CorvulineForm";
+constexpr wchar_t kApplicationClass[] = L"CorvulineApplication";
+constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPSIBLINGS;
+constexpr DWORD kFormExStyle = WS_EX_TOOLWINDOW;
+constexpr DWORD kApplicationStyle =
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS;
+
+std::wstring wide(const std::string& utf8) {
+  const std::u16string text = utf16FromUtf8(utf8);
+  return {text.begin(), text.end()};
+}
+
+// A function of `module` by its name, null where this Windows has none.
+template <class Function>
+Function lookUp(HMODULE module, const char* name) {
+  // Through void*: GetProcAddress gives every function one type.
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+// Functions of user32 that only newer Windows has, looked up once.
+struct NewerUser32 {
+  using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+  using AdjustWindowRectExForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+  using SetProcessDpiAwarenessContextFn = BOOL(WINAPI*)(HANDLE);
+
+  NewerUser32() {
+    const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    if (user32 == nullptr) return;
+    getDpiForWindow = lookUp<GetDpiForWindowFn>(user32, "GetDpiForWindow");
+    adjustWindowRectExForDpi =
+        lookUp<AdjustWindowRectExForDpiFn>(user32, "AdjustWindowRectExForDpi");
+    setProcessDpiAwarenessContext =
+        lookUp<SetProcessDpiAwarenessContextFn>(user32, "SetProcessDpiAwarenessContext");
+  }
+
+  GetDpiForWindowFn getDpiForWindow = nullptr;
+  AdjustWindowRectExForDpiFn adjustWindowRectExForDpi = nullptr;
+  SetProcessDpiAwarenessContextFn setProcessDpiAwarenessContext = nullptr;
+};
+
+class Win32Display;
+
+// The layer names a window by its HWND.
+Display::WindowId idOf(HWND hwnd) {
+  return Display::WindowId{reinterpret_cast<std::uintptr_t>(hwnd)};
+}
+
+struct Win32Window {
+  Win32Display* display = nullptr;
+  Display::WindowId id = Display::NoWindow;
+  HWND hwnd = nullptr;
+  Size client;
+  WindowRole role = WindowRole::Main;
+  HWND disabledOwner = nullptr;  // the window this one disabled while it is shown modally
+  DibImage image;
+};
+
+class Win32Display : public Display {
+ public:
+  explicit Win32Display(std::string title);
+  ~Win32Display() override;
+
+  void open();
+
+  WindowId createWindow(const std::string& caption, const Rect& r, WindowRole role) override;
+  void destroyWindow(WindowId id) override;
+  void setCaption(WindowId id, const std::string& caption) override;
+  void setIcon(WindowId, const IconImage&) override {}  // MAINICON is the program's icon
+  void setPosition(WindowId id, Point position) override;
+  void show(WindowId id) override;
+  void hide(WindowId id) override;
+  void activate(WindowId id) override;
+  void setModalFor(WindowId modal, WindowId parent) override;
+  SurfaceView windowSurface(WindowId id) override;
+  void present(WindowId id, std::span<const Rect> dirty) override;
+  void pumpEvents(const Sink& sink, bool wait) override;
+  bool showSystemErrorBox(const std::string& caption, const std::string& text) override;
+  Size screenSize() const override;
+  int pixelsPerInch() const override { return pixelsPerInch_; }
+  int bitsPerPixel() const override { return bitsPerPixel_; }
+
+  LRESULT formMessage(Win32Window& w, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT applicationMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  Win32Window* find(WindowId id);
+  Win32Window* mainWindow();
+  void post(WindowId id, Message message) { pending_.emplace_back(id, std::move(message)); }
+  FrameInsets frameInsets(UINT dpi) const;
+  void mouseDown(Win32Window& w, MouseButton button, LPARAM lParam);
+  void mouseUp(Win32Window& w, MouseButton button, WPARAM wParam, LPARAM lParam);
+  void keyDown(Win32Window& w, WPARAM virtualKey);
+  void paint(Win32Window& w);
+  void keepLayoutAtNewDensity(Win32Window& w, WPARAM wParam, const RECT& suggested);
+  void readColorScheme();
+  void releaseOwner(Win32Window& w);
+  void forwardActivation();
+
+  std::string title_;
+  HINSTANCE instance_ = GetModuleHandleW(nullptr);
+  NewerUser32 user32_;
+  HWND application_ = nullptr;
+  std::map<WindowId, std::unique_ptr<Win32Window>> windows_;
+  std::deque<std::pair<WindowId, Message>> pending_;
+  ClickCounter clicks_;
+  HWND lastActive_ = nullptr;
+  bool activating_ = false;  // the layer itself is activating a window
+  int pixelsPerInch_ = 96;
+  int bitsPerPixel_ = 32;
+};
+
+LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    auto* w = static_cast<Win32Window*>(create->lpCreateParams);
+    w->hwnd = hwnd;
+    w->id = idOf(hwnd);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(w));
+  }
+  auto* w = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (w == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+  return w->display->formMessage(*w, message, wParam, lParam);
+}
+
+LRESULT CALLBACK applicationProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* display = reinterpret_cast<Win32Display*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (display == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+  return display->applicationMessage(hwnd, message, wParam, lParam);
+}
+
+Win32Display::Win32Display(std::string title) : title_(std::move(title)) {}
+
+void Win32Display::open() {
+  // The manifest declares the density awareness; a program built without it gets the same here,
+  // before its first window, so that Windows never stretches its pixels.
+  if (user32_.setProcessDpiAwarenessContext == nullptr ||
+      !user32_.setProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2))
+    SetProcessDPIAware();
+
+  const HICON icon = LoadIconW(instance_, L"MAINICON");
+  WNDCLASSEXW application{};
+  application.cbSize = sizeof(application);
+  application.lpfnWndProc = applicationProc;
+  application.hInstance = instance_;
+  application.hIcon = icon != nullptr ? icon : LoadIconW(nullptr, IDI_APPLICATION);
+  application.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  application.lpszClassName = kApplicationClass;
+  WNDCLASSEXW form = application;
+  form.lpfnWndProc = formProc;
+  form.lpszClassName = kFormClass;
+  if (RegisterClassExW(&application) == 0 || RegisterClassExW(&form) == 0)
+    throw DisplayUnavailable("cannot register the window classes");
+
+  const Point centre = centreOfScreen(screenSize());
+  application_ = CreateWindowExW(0, kApplicationClass, wide(title_).c_str(), kApplicationStyle,
+                                 centre.x, centre.y, 0, 0, nullptr, nullptr, instance_, this);
+  if (application_ == nullptr) throw DisplayUnavailable("cannot create the application window");
+
+  if (user32_.getDpiForWindow != nullptr) {
+    pixelsPerInch_ = static_cast<int>(user32_.getDpiForWindow(application_));
+  } else if (const HDC screen = GetDC(nullptr)) {
+    pixelsPerInch_ = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+  }
+  if (const HDC screen = GetDC(nullptr)) {
+    bitsPerPixel_ = GetDeviceCaps(screen, BITSPIXEL) * GetDeviceCaps(screen, PLANES);
+    ReleaseDC(nullptr, screen);
+  }
+  readColorScheme();
+}
+
+Win32Display::~Win32Display() {
+  for (auto& [id, w] : windows_) DestroyWindow(w->hwnd);
+  windows_.clear();
+  if (application_ != nullptr) DestroyWindow(application_);
+  UnregisterClassW(kFormClass, instance_);
+  UnregisterClassW(kApplicationClass, instance_);
+}
+
+Win32Window* Win32Display::find(WindowId id) {
+  const auto it = windows_.find(id);
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+Win32Window* Win32Display::mainWindow() {
+  for (auto& [id, w] : windows_)
+    if (w->role == WindowRole::Main) return w.get();
+  return nullptr;
+}
+
+Size Win32Display::screenSize() const {
+  return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
+FrameInsets Win32Display::frameInsets(UINT dpi) const {
+  RECT r{0, 0, 0, 0};
+  if (user32_.adjustWindowRectExForDpi != nullptr)
+    user32_.adjustWindowRectExForDpi(&r, kFormStyle, FALSE, kFormExStyle, dpi);
+  else
+    AdjustWindowRectEx(&r, kFormStyle, FALSE, kFormExStyle);
+  return insetsOfAdjustedRect(r.left, r.top, r.right, r.bottom);
+}
+
+Display::WindowId Win32Display::createWindow(const std::string& caption, const Rect& r,
+                                             WindowRole role) {
+  auto owned = std::make_unique<Win32Window>();
+  Win32Window& w = *owned;
+  w.display = this;
+  w.client = {r.width, r.height};
+  w.role = role;
+  const Rect outer =
+      windowRectOf({r.left, r.top}, w.client, frameInsets(static_cast<UINT>(pixelsPerInch_)));
+  CreateWindowExW(kFormExStyle, kFormClass, wide(caption).c_str(), kFormStyle, outer.left,
+                  outer.top, outer.width, outer.height, application_, nullptr, instance_, &w);
+  if (w.hwnd == nullptr) throw DisplayUnavailable("cannot create a window");
+  // The frame Windows made is the one that counts: the client area gets the size asked for.
+  RECT client;
+  GetClientRect(w.hwnd, &client);
+  const int dw = w.client.width - client.right, dh = w.client.height - client.bottom;
+  if (dw != 0 || dh != 0)
+    SetWindowPos(w.hwnd, nullptr, 0, 0, outer.width + dw, outer.height + dh,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  windows_.emplace(w.id, std::move(owned));
+  return w.id;
+}
+
+void Win32Display::destroyWindow(WindowId id) {
+  Win32Window* w = find(id);
+  if (w == nullptr) return;
+  releaseOwner(*w);
+  if (lastActive_ == w->hwnd) lastActive_ = nullptr;
+  SetWindowLongPtrW(w->hwnd, GWLP_USERDATA, 0);
+  DestroyWindow(w->hwnd);
+  std::erase_if(pending_, [id](const auto& p) { return p.first == id; });
+  windows_.erase(id);
+}
+
+void Win32Display::setCaption(WindowId id, const std::string& caption) {
+  if (Win32Window* w = find(id)) SetWindowTextW(w->hwnd, wide(caption).c_str());
+}
+
+void Win32Display::setPosition(WindowId id, Point p) {
+  if (Win32Window* w = find(id))
+    SetWindowPos(w->hwnd, nullptr, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Display::show(WindowId id) {
+  Win32Window* w = find(id);
+  if (w == nullptr) return;
+  // The taskbar entry comes with the main window.
+  if (w->role == WindowRole::Main && !IsWindowVisible(application_))
+    ShowWindow(application_, SW_SHOWNA);
+  ShowWindow(w->hwnd, SW_SHOWNA);
+}
+
+void Win32Display::hide(WindowId id) {
+  Win32Window* w = find(id);
+  if (w == nullptr) return;
+  // The owner is enabled first, so that Windows can give it the activation this window leaves.
+  releaseOwner(*w);
+  ShowWindow(w->hwnd, SW_HIDE);
+  if (w->role == WindowRole::Main) ShowWindow(application_, SW_HIDE);
+}
+
+void Win32Display::activate(WindowId id) {
+  Win32Window* w = find(id);
+  if (w == nullptr || !IsWindowVisible(w->hwnd) || GetActiveWindow() == w->hwnd) return;
+  activating_ = true;
+  SetForegroundWindow(w->hwnd);
+  SetActiveWindow(w->hwnd);
+  activating_ = false;
+}
+
+void Win32Display::setModalFor(WindowId modal, WindowId parent) {
+  Win32Window* m = find(modal);
+  Win32Window* p = find(parent);
+  if (m == nullptr || p == nullptr || m == p) return;
+  releaseOwner(*m);
+  SetWindowLongPtrW(m->hwnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(p->hwnd));
+  // EnableWindow answers whether the window was disabled already: then another modal window
+  // holds it, and gives it back itself.
+  if (!EnableWindow(p->hwnd, FALSE)) m->disabledOwner = p->hwnd;
+}
+
+void Win32Display::releaseOwner(Win32Window& w) {
+  if (w.disabledOwner == nullptr) return;
+  EnableWindow(w.disabledOwner, TRUE);
+  w.disabledOwner = nullptr;
+  SetWindowLongPtrW(w.hwnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(application_));
+}
+
+SurfaceView Win32Display::windowSurface(WindowId id) {
+  Win32Window* w = find(id);
+  if (w == nullptr) return {};
+  // Made when first drawn, so a window never shown costs no image.
+  if (!w->image.made() && !w->image.make(w->client)) return {};
+  return w->image.pixels();
+}
+
+void Win32Display::present(WindowId id, std::span<const Rect> dirty) {
+  Win32Window* w = find(id);
+  if (w == nullptr || !w->image.made() || !IsWindowVisible(w->hwnd)) return;
+  if (const HDC dc = GetDC(w->hwnd)) {
+    for (const Rect& r : dirty) w->image.draw(dc, r);
+    ReleaseDC(w->hwnd, dc);
+  }
+}
+
+void Win32Display::paint(Win32Window& w) {
+  PAINTSTRUCT ps;
+  const HDC dc = BeginPaint(w.hwnd, &ps);
+  const Rect area{ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+                  ps.rcPaint.bottom - ps.rcPaint.top};
+  if (w.image.made())
+    w.image.draw(dc, area);
+  else
+    post(w.id, Exposed{area});  // nothing drawn yet: the layer draws it
+  EndPaint(w.hwnd, &ps);
+}
+
+void Win32Display::mouseDown(Win32Window& w, MouseButton button, LPARAM lParam) {
+  const Point local{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  POINT screen{local.x, local.y};
+  ClientToScreen(w.hwnd, &screen);
+  // The double-click rectangle is centred on the first press.
+  const int distance =
+      std::max(GetSystemMetrics(SM_CXDOUBLECLK), GetSystemMetrics(SM_CYDOUBLECLK)) / 2;
+  const int clicks = clicks_.press(w.id, button, {screen.x, screen.y},
+                                   static_cast<std::uint32_t>(GetMessageTime()),
+                                   static_cast<int>(GetDoubleClickTime()), distance);
+  if (GetCapture() != w.hwnd) SetCapture(w.hwnd);
+  post(w.id, MouseDown{button, local, clicks});
+}
+
+void Win32Display::mouseUp(Win32Window& w, MouseButton button, WPARAM wParam, LPARAM lParam) {
+  if ((wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0 && GetCapture() == w.hwnd)
+    ReleaseCapture();
+  post(w.id, MouseUp{button, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}});
+}
+
+void Win32Display::keyDown(Win32Window& w, WPARAM virtualKey) {
+  const Modifiers modifiers{(GetKeyState(VK_SHIFT) & 0x8000) != 0,
+                            (GetKeyState(VK_CONTROL) & 0x8000) != 0,
+                            (GetKeyState(VK_MENU) & 0x8000) != 0};
+  post(w.id, KeyDown{keyOfVirtualKey(static_cast<unsigned>(virtualKey)), modifiers});
+}
+
+void Win32Display::keepLayoutAtNewDensity(Win32Window& w, WPARAM wParam, const RECT& suggested) {
+  // The client area keeps its size in pixels; only the frame follows the new density.
+  const Rect outer = windowRectOf({suggested.left, suggested.top}, w.client,
+                                  frameInsets(static_cast<UINT>(HIWORD(wParam))));
+  SetWindowPos(w.hwnd, nullptr, outer.left, outer.top, outer.width, outer.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT Win32Display::formMessage(Win32Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT:
+      paint(w);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // the image covers the whole client area
+    case WM_LBUTTONDOWN:
+      mouseDown(w, MouseButton::Left, lParam);
+      return 0;
+    case WM_RBUTTONDOWN:
+      mouseDown(w, MouseButton::Right, lParam);
+      return 0;
+    case WM_MBUTTONDOWN:
+      mouseDown(w, MouseButton::Middle, lParam);
+      return 0;
+    case WM_LBUTTONUP:
+      mouseUp(w, MouseButton::Left, wParam, lParam);
+      return 0;
+    case WM_RBUTTONUP:
+      mouseUp(w, MouseButton::Right, wParam, lParam);
+      return 0;
+    case WM_MBUTTONUP:
+      mouseUp(w, MouseButton::Middle, wParam, lParam);
+      return 0;
+    case WM_KEYDOWN:
+      keyDown(w, wParam);
+      return 0;
+    case WM_CLOSE:
+      // The close box, the system menu's Close and Alt+F4 (which DefWindowProc turns into the
+      // system menu's Close) all come here once; the layer decides, and the window stays.
+      post(w.id, CloseRequest{});
+      return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE) {
+        lastActive_ = w.hwnd;
+        if (!activating_) post(w.id, Activated{});
+      }
+      break;
+    case WM_SETCURSOR:
+      // A click on a window disabled by a modal one: the layer brings the modal window forward.
+      if (LOWORD(lParam) == static_cast<WORD>(HTERROR) && HIWORD(lParam) == WM_LBUTTONDOWN &&
+          !IsWindowEnabled(w.hwnd))
+        post(w.id, Activated{});
+      break;
+    case WM_WINDOWPOSCHANGED: {
+      const auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
+      if ((pos->flags & SWP_NOMOVE) == 0 && IsWindowVisible(w.hwnd))
+        post(w.id, Moved{{pos->x, pos->y}});
+      return 0;  // no WM_SIZE or WM_MOVE: the size is fixed and the move is reported here
+    }
+    case WM_DPICHANGED:
+      keepLayoutAtNewDensity(w, wParam, *reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(w.hwnd, message, wParam, lParam);
+}
+
+void Win32Display::forwardActivation() {
+  // The taskbar entry was activated (restored, or chosen with Alt+Tab): the form that was active
+  // takes it, or the modal window in front of it.
+  HWND target = lastActive_;
+  if (target == nullptr || !IsWindowVisible(target)) {
+    Win32Window* main = mainWindow();
+    target = main != nullptr ? main->hwnd : nullptr;
+  }
+  if (target == nullptr || !IsWindowVisible(target)) return;
+  if (!IsWindowEnabled(target)) target = GetLastActivePopup(target);
+  SetActiveWindow(target);
+}
+
+LRESULT Win32Display::applicationMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SETFOCUS:
+      if (!IsIconic(application_)) forwardActivation();
+      return 0;
+    case WM_CLOSE:
+      // "Close window" on the taskbar entry closes the main window.
+      if (Win32Window* main = mainWindow()) post(main->id, CloseRequest{});
+      return 0;
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    case WM_ENDSESSION:
+      if (wParam != FALSE) post(NoWindow, Quit{});
+      return 0;
+    case WM_SYSCOLORCHANGE:
+      readColorScheme();
+      return 0;
+    case WM_GETMINMAXINFO: {
+      // The application window has no size at all.
+      auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+      info->ptMinTrackSize = {0, 0};
+      return 0;
+    }
+    default:
+      return DefWindowProcW(hwnd, message, wParam, lParam);
+  }
+}
+
+void Win32Display::readColorScheme() {
+  const ColorScheme scheme =
+      schemeOfSysColors([](int index) { return static_cast<std::uint32_t>(GetSysColor(index)); });
+  if (scheme == colorScheme()) return;
+  setColorScheme(scheme);
+  // Everything drawn in the old scheme is drawn again.
+  for (auto& [id, w] : windows_)
+    if (IsWindowVisible(w->hwnd)) post(id, Exposed{});
+}
+
+void Win32Display::pumpEvents(const Sink& sink, bool wait) {
+  for (;;) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        post(NoWindow, Quit{});
+        continue;
+      }
+      TranslateMessage(&msg);  // Alt+Space opens the system menu through the character it makes
+      DispatchMessageW(&msg);
+    }
+    if (!pending_.empty()) {
+      std::deque<std::pair<WindowId, Message>> delivered;
+      delivered.swap(pending_);
+      for (const auto& [id, message] : delivered) sink(id, message);
+      return;
+    }
+    if (!wait) return;
+    WaitMessage();
+  }
+}
+
+bool Win32Display::showSystemErrorBox(const std::string& caption, const std::string& text) {
+  // Over the active window when it is one of ours; else the box stands alone and keeps every
+  // window of the program from taking input until it is closed.
+  HWND owner = GetActiveWindow();
+  if (owner != nullptr && GetWindowLongPtrW(owner, GWLP_USERDATA) == 0) owner = nullptr;
+  const UINT style =
+      MB_OK | MB_ICONERROR | MB_SETFOREGROUND | (owner == nullptr ? MB_TASKMODAL : 0);
+  MessageBoxW(owner, wide(text).c_str(), wide(caption).c_str(), style);
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<Display> openWin32Display(const std::string& applicationTitle) {
+  auto display = std::make_unique<Win32Display>(applicationTitle);
+  display->open();
+  return display;
+}
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+# cmake -P escape_text_test.cmake: escape_text against texts written out by hand. (The C++ form is
+# also checked end to end: about_window_settings_test builds the About window with such texts.)
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/EscapeText.cmake)
+
+function(expect language text expected)
+  escape_text(escaped ${language} "${text}")
+  if(NOT escaped STREQUAL expected)
+    message(SEND_ERROR "${language} of [${text}]: [${escaped}], expected [${expected}]")
+  endif()
+endfunction()
+
+expect(CXX "plain www.example.org/a_b-c:1,2 @x" "plain www.example.org/a_b-c:1,2 @x")
+expect(CXX "\"q\" \\ */ ??=" "\\042q\\042 \\134 \\052/ \\077\\077\\075")
+expect(CXX "Zoë\n1" "Zo\\303\\253\\0121")
+expect(RC "say \"hi\" C:\\dir\\ Zoë" "say \"\"hi\"\" C:\\\\dir\\\\ Zoë")
+expect(RC "a\nb\tc\rd" "a\\nb\\tc\\rd")
+expect(NSIS "say \"hi\" C:\\dir $HOME Zoë" "say $\\\"hi$\\\" C:\\dir $$HOME Zoë")
+expect(NSIS "a\nb\tc\rd" "a$\\nb$\\tc$\\rd")
+expect(ROFF "C:\\dir\n.TH x" "C:\\edir\n\\&.TH x")
