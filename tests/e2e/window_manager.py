@@ -9,6 +9,8 @@ from corvuline_layout import Rect
 
 WINDOW_MANAGER_LIFETIME_SECONDS = 300
 WINDOW_MANAGER_START_SECONDS = 15
+# How long one probe window may wait to be framed before another takes its place.
+PROBE_SECONDS = 3
 # In openbox's stock theme the close box ends the title bar, its centre this far left of the
 # client area's right edge.
 CLOSE_BOX_FROM_RIGHT = 10
@@ -36,17 +38,19 @@ class Openbox:
     def _wait_until_it_frames_a_window(self, deadline):
         """openbox names its check window before it handles the first map request: a program
         started in between can stay unmapped. A probe window that openbox frames shows it has
-        got that far."""
-        probe = BoundedProcess(["xmessage", "-name", "openbox-probe", "ready"],
-                               WINDOW_MANAGER_START_SECONDS, env=self._screen.environment())
-        try:
-            while time.monotonic() < deadline:
-                if _framed_window_named(self._screen, "openbox-probe"):
-                    return
-                time.sleep(0.05)
-            raise RuntimeError("openbox did not frame a probe window in time")
-        finally:
-            probe.stop()
+        got that far; a probe that went unframed is replaced by a new one after a while."""
+        while time.monotonic() < deadline:
+            probe = BoundedProcess(["xmessage", "-name", "openbox-probe", "ready"],
+                                   WINDOW_MANAGER_START_SECONDS, env=self._screen.environment())
+            try:
+                probe_deadline = min(deadline, time.monotonic() + PROBE_SECONDS)
+                while time.monotonic() < probe_deadline:
+                    if _framed_window_named(self._screen, "openbox-probe"):
+                        return
+                    time.sleep(0.05)
+            finally:
+                probe.stop()
+        raise RuntimeError("openbox did not frame a probe window in time")
 
     def stop(self):
         if self._process is not None:
