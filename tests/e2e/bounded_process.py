@@ -75,7 +75,14 @@ class BoundedProcess:
 
     @staticmethod
     def _read(file):
+        """Reads the whole file with pread, leaving its offset alone: the child writes through the
+        same open file, so a seek here would send its next write to the start of the file."""
         if file.closed:
             return ""
-        file.seek(0)
-        return file.read().decode("utf-8", errors="replace")
+        fd = file.fileno()
+        chunks = []
+        offset = 0
+        while chunk := os.pread(fd, 65536, offset):
+            chunks.append(chunk)
+            offset += len(chunk)
+        return b"".join(chunks).decode("utf-8", errors="replace")
