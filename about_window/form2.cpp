@@ -42,7 +42,8 @@ const std::array<CreditLabel, 12> kLabels = {{
 TForm2::TForm2(platform::TApplication& application) : TForm(application, "Form2") {}
 
 void TForm2::build() {
-  setDesignedBounds(201, 145, 600, 425);
+  setDesignedBounds(designedBounds.left, designedBounds.top, designedBounds.width,
+                    designedBounds.height);
   setCaption("   About");
   Image1 = &pictures::addImage(*this, "Form2", "Image1", {0, 0, 841, 617});
   for (int n = 1; n <= 11; ++n) addLabel(n);

@@ -11,6 +11,9 @@ class TForm2 : public platform::TForm {
  public:
   explicit TForm2(platform::TApplication& application);
 
+  // Where the window stands and how large its client area is, as designed.
+  static constexpr platform::Rect designedBounds{201, 145, 600, 425};
+
   void build() override;
 
   pictures::TImage* Image1 = nullptr;  // background

@@ -9,6 +9,10 @@ namespace app {
 
 void createWindows(platform::TApplication& application) {
   application.Initialize();
+  // The windows are scaled alike, as far as the largest of them fits the screen.
+  const platform::Rect designed[] = {TForm1::designedBounds, TForm2::designedBounds,
+                                     TForm3::designedBounds};
+  application.fitWindowSet(designed);
   application.CreateForm(Form1);
   application.CreateForm(Form2);
   application.CreateForm(Form3);

@@ -28,7 +28,8 @@ T& place(T& control, const platform::Rect& r) {
 TForm1::TForm1(platform::TApplication& application) : TForm(application, "Form1") {}
 
 void TForm1::build() {
-  setDesignedBounds(185, 135, 633, 466);
+  setDesignedBounds(designedBounds.left, designedBounds.top, designedBounds.width,
+                    designedBounds.height);
   setCaption("   Corvuline by Halvorsk ..::" + std::string(settings::ForumAddress) + "::..");
 
   Label2 = &add<platform::TLabel>("Label2");

@@ -16,6 +16,9 @@ class TForm1 : public platform::TForm {
  public:
   explicit TForm1(platform::TApplication& application);
 
+  // Where the window stands and how large its client area is, as designed.
+  static constexpr platform::Rect designedBounds{185, 135, 633, 466};
+
   void build() override;
 
   // Controls, by the names they bear.

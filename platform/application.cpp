@@ -2,10 +2,13 @@
 
 #include <cctype>
 #include <iostream>
+#include <map>
 #include <stdexcept>
 #include <variant>
 
 #include "platform/message_box.h"
+#include "platform/text/text_renderer.h"
+#include "platform/window_fit.h"
 
 namespace platform {
 
@@ -38,7 +41,7 @@ std::string TApplication::titleFromExecutable(std::string_view path) {
 
 void TApplication::buildForm(TForm& form) {
   form.build();
-  form.scaleAtLoad(screenPixelsPerInch());
+  form.scaleAtLoad(layoutPixelsPerInch());
   const bool first = mainForm_ == nullptr;
   if (first) mainForm_ = &form;
   if (display_) {
@@ -52,6 +55,36 @@ void TApplication::buildForm(TForm& form) {
 int TApplication::screenPixelsPerInch() const {
   if (screenPpiOverride_ > 0) return screenPpiOverride_;
   return display_ ? display_->pixelsPerInch() : 96;
+}
+
+int TApplication::layoutPixelsPerInch() const {
+  return fittedPpi_ > 0 ? fittedPpi_ : screenPixelsPerInch();
+}
+
+void TApplication::fitWindowSet(std::span<const Rect> designedBounds) {
+  fittedPpi_ = 0;
+  const int screenPpi = screenPixelsPerInch();
+  // The rule never enlarges windows below the designed density, so only a denser screen can
+  // make them too large.
+  if (!display_ || screenPpi <= TForm::pixelsPerInch()) return;
+  const FrameInsets frame = display_->frameInsets(Display::NoWindow);
+  std::vector<WindowRoom> windows;
+  for (const Rect& r : designedBounds) {
+    const Size client{r.width, r.height};
+    const Rect area = display_->workArea(outerRectOf({r.left, r.top}, client, frame));
+    if (area.empty()) continue;
+    windows.push_back({client, {area.width - frame.width(), area.height - frame.height()}});
+  }
+  std::map<int, int> textHeights;  // by font height: many densities share one
+  const auto textHeightAt = [&](int ppi) {
+    Font font;
+    font.height = scaleRounded(font.height, ppi, TForm::pixelsPerInch());
+    auto [it, added] = textHeights.try_emplace(font.height, 0);
+    if (added) it->second = textHeight(font);
+    return it->second;
+  };
+  fittedPpi_ = densityThatFits(screenPpi, windows, TForm::pixelsPerInch(),
+                               TForm::designTextHeight(), textHeightAt);
 }
 
 void TApplication::Run() {
@@ -286,8 +319,18 @@ std::vector<TForm*> TApplication::disableFormsExcept(const TForm& form) {
 
 void TApplication::formShown(TForm& form) {
   if (!display_ || form.windowId() == Display::NoWindow) return;
-  display_->setPosition(form.windowId(), form.screenPosition());
+  const Point position = openingPosition(form);
+  if (!(position == form.screenPosition()))
+    form.setBounds(position.x, position.y, form.clientWidth(), form.clientHeight());
+  display_->setPosition(form.windowId(), position);
   display_->show(form.windowId());
+}
+
+Point TApplication::openingPosition(const TForm& form) {
+  if (form.movedByUser()) return form.screenPosition();
+  const Rect outer = outerRectOf(form.screenPosition(), {form.clientWidth(), form.clientHeight()},
+                                 display_->frameInsets(form.windowId()));
+  return cornerInside(outer, display_->workArea(outer));
 }
 
 void TApplication::formHidden(TForm& form) {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -84,6 +85,13 @@ class TApplication {
   // Screen facts used when the windows are built.
   int screenPixelsPerInch() const;
   void setScreenPixelsPerInch(int ppi) { screenPpiOverride_ = ppi; }
+  // Keeps the scale at load within the screen: when windows of these designed bounds (outer
+  // corner, client size), scaled for the screen's density, would not fit the work area of their
+  // monitors, frame included, every window created afterwards is laid out for the largest
+  // density at which they all fit instead, so that the windows keep their proportions.
+  void fitWindowSet(std::span<const Rect> designedBounds);
+  // The density the windows are laid out for: the screen's, or less where it would not fit.
+  int layoutPixelsPerInch() const;
 
   // Called by the forms.
   void activateForm(TForm& form);
@@ -111,6 +119,8 @@ class TApplication {
   void reportPaintError(const std::exception& error, bool newFailure);
   void retryFailedPaints();
   void releaseTransient(TForm& form);
+  // Where the form's window opens: inside the work area of its monitor, unless the user put it.
+  Point openingPosition(const TForm& form);
   void dispatch(TForm& form, const Message& message);
   TForm* formOfWindow(Display::WindowId id) const;
   void shutdown();
@@ -125,6 +135,7 @@ class TApplication {
   TForm* activeForm_ = nullptr;
   bool terminated_ = false;
   int screenPpiOverride_ = 0;
+  int fittedPpi_ = 0;  // set by fitWindowSet
   std::deque<std::pair<TForm*, Message>> queue_;
 };
 

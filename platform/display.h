@@ -11,6 +11,7 @@
 #include "platform/canvas.h"
 #include "platform/messages.h"
 #include "platform/text/size.h"
+#include "platform/window_fit.h"
 
 namespace platform {
 
@@ -99,6 +100,11 @@ class Display {
 
   // The size of the screen the windows are placed on; 0 × 0 when the display cannot tell.
   virtual Size screenSize() const { return {}; }
+  // The work area of the monitor a window whose frame is `outer` opens on: that monitor less the
+  // taskbars, panels and docks the desktop keeps there. Empty when the display cannot tell.
+  virtual Rect workArea(const Rect& /*outer*/) { return {}; }
+  // The frame the system puts around window `id`; NoWindow: around a window not made yet.
+  virtual FrameInsets frameInsets(WindowId /*id*/) { return {}; }
   virtual int pixelsPerInch() const = 0;
   virtual int bitsPerPixel() const = 0;
 };

@@ -207,7 +207,10 @@ void TForm::handleMessage(const Message& message) {
                    else
                      invalidateClientRect(e.area);
                  },
-                 [&](const Moved& m) { setBounds(m.position.x, m.position.y, width(), height()); },
+                 [&](const Moved& m) {
+                   setBounds(m.position.x, m.position.y, width(), height());
+                   movedByUser_ = true;
+                 },
                  [&](const Quit&) { application_.Terminate(); },
              },
              message);
@@ -265,7 +268,8 @@ void TForm::invalidateClientRect(const Rect& r) {
 }
 
 SurfaceView TForm::surface() const {
-  if (Display* display = application_.display(); display != nullptr && windowId_ != Display::NoWindow)
+  if (Display* display = application_.display();
+      display != nullptr && windowId_ != Display::NoWindow)
     return display->windowSurface(windowId_);
   // Made when first needed, so a form never shown costs no pixels.
   if (ownPixels_.width() != width() || ownPixels_.height() != height())

@@ -35,13 +35,15 @@ class TForm : public TWinControl {
   int clientWidth() const { return width(); }
   int clientHeight() const { return height(); }
   Point screenPosition() const { return {left(), top()}; }
+  // The user has moved the window (dragged its title bar): it keeps that place from then on.
+  bool movedByUser() const { return movedByUser_; }
 
   Color color() const { return color_; }
   void setColor(Color c) { color_ = c; }
 
   // Design density of the stored layout.
-  int pixelsPerInch() const { return 96; }
-  int designTextHeight() const { return 13; }
+  static int pixelsPerInch() { return 96; }
+  static int designTextHeight() { return 13; }
   // Scales the layout for a screen of `screenPixelsPerInch` whose window font measures
   // `measuredTextHeight` for "0" (0: measure it).
   void scaleAtLoad(int screenPixelsPerInch, int measuredTextHeight = 0);
@@ -117,6 +119,7 @@ class TForm : public TWinControl {
   mutable PixelSurface ownPixels_;  // made at the first paint of a form without a window
   std::vector<Rect> failedPaint_;   // not painted by a pass that failed
   bool paintFailing_ = false;       // the last paint pass ended in an error
+  bool movedByUser_ = false;
   Display::WindowId windowId_ = Display::NoWindow;
 };
 

@@ -113,7 +113,7 @@ void TMessageForm::centreOver(const Rect& over, Size screen) {
 void showErrorMessage(TApplication& application, const std::string& caption,
                       const std::string& text) {
   TMessageForm box(application, caption, text);
-  box.layOut(application.screenPixelsPerInch());
+  box.layOut(application.layoutPixelsPerInch());
   const Size screen =
       application.display() != nullptr ? application.display()->screenSize() : Size{};
   const TForm* active = application.activeForm();

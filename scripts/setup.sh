@@ -9,7 +9,7 @@ set -euo pipefail
 build_packages=(
   build-essential cmake pkg-config
   libfreetype-dev libjpeg62-turbo-dev
-  libxcb1-dev libxcb-shm0-dev libxcb-xkb-dev libxkbcommon-x11-dev
+  libxcb1-dev libxcb-shm0-dev libxcb-xkb-dev libxcb-randr0-dev libxkbcommon-x11-dev
 )
 # Making the Debian package: its dependencies and its compressed manual page.
 package_packages=(dpkg-dev man-db)

@@ -14,7 +14,8 @@ constexpr platform::Rect kPhotographArea{128, 8, 465, 633};
 TForm3::TForm3(platform::TApplication& application) : TForm(application, "Form3") {}
 
 void TForm3::build() {
-  setDesignedBounds(201, 24, 601, 650);
+  setDesignedBounds(designedBounds.left, designedBounds.top, designedBounds.width,
+                    designedBounds.height);
   setCaption("   BB5 Testpoint Special Thank's To ..::" + std::string(settings::TeamAddress) +
              "::..");
   addPhotographFrame(1);

@@ -13,6 +13,9 @@ class TForm3 : public platform::TForm {
  public:
   explicit TForm3(platform::TApplication& application);
 
+  // Where the window stands and how large its client area is, as designed.
+  static constexpr platform::Rect designedBounds{201, 24, 601, 650};
+
   void build() override;
 
   platform::TPanel* menutp1 = nullptr;

@@ -46,6 +46,11 @@ class MemoryDisplay : public Display {
   // is a fault of the caller, reported as std::logic_error.
   void pumpEvents(const Sink& sink, bool wait) override;
   Size screenSize() const override { return screenSize_; }
+  // One monitor: the work area set here, else the whole screen.
+  Rect workArea(const Rect&) override {
+    return workArea_.empty() ? Rect{0, 0, screenSize_.width, screenSize_.height} : workArea_;
+  }
+  FrameInsets frameInsets(WindowId) override { return frame_; }
   int pixelsPerInch() const override { return pixelsPerInch_; }
   int bitsPerPixel() const override { return bitsPerPixel_; }
 
@@ -62,6 +67,9 @@ class MemoryDisplay : public Display {
   WindowId activeWindow() const { return window(active_) != nullptr ? active_ : NoWindow; }
 
   void setScreenSize(Size size) { screenSize_ = size; }
+  // What a taskbar leaves of the screen, and the frame every window gets.
+  void setWorkArea(const Rect& area) { workArea_ = area; }
+  void setFrameInsets(const FrameInsets& frame) { frame_ = frame; }
   void setPixelsPerInch(int ppi) { pixelsPerInch_ = ppi; }
   void setBitsPerPixel(int bpp) { bitsPerPixel_ = bpp; }
   // While `refuse` holds, windows get no pixels, as when memory runs out.
@@ -75,6 +83,8 @@ class MemoryDisplay : public Display {
   std::uintptr_t windowsMade_ = 0;
   WindowId active_ = NoWindow;
   Size screenSize_{1024, 768};
+  Rect workArea_;
+  FrameInsets frame_;
   int pixelsPerInch_ = 96;
   int bitsPerPixel_ = 32;
   bool refusePixels_ = false;

@@ -27,6 +27,7 @@
 
 #include "platform/sdl/sdl_dense_frame.h"
 #include "platform/sdl/sdl_display.h"
+#include "platform/sdl/sdl_work_area.h"
 #include "platform/sdl/wayland_fixed_size.h"
 
 namespace platform {
@@ -74,6 +75,8 @@ class SdlDisplay : public Display {
   void present(WindowId id, std::span<const Rect> dirty) override;
   void pumpEvents(const Sink& sink, bool wait) override;
   Size screenSize() const override;
+  Rect workArea(const Rect& outer) override { return sdlWorkArea(outer, outputScale_); }
+  FrameInsets frameInsets(WindowId id) override;
   int pixelsPerInch() const override;
   int bitsPerPixel() const override;
 
@@ -426,6 +429,10 @@ void SdlDisplay::pumpEvents(const Sink& sink, bool wait) {
     handle(e);
   }
   while (SDL_PollEvent(&e) != 0) handle(e);
+}
+
+FrameInsets SdlDisplay::frameInsets(WindowId id) {
+  return sdlFrameInsets(windowOf(id));
 }
 
 Size SdlDisplay::screenSize() const {

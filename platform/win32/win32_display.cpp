@@ -40,6 +40,7 @@
 #include "platform/win32/virtual_keys.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_frame.h"
+#include "platform/win32/work_area.h"
 
 namespace platform {
 
@@ -125,6 +126,8 @@ class Win32Display : public Display {
   void pumpEvents(const Sink& sink, bool wait) override;
   bool showSystemErrorBox(const std::string& caption, const std::string& text) override;
   Size screenSize() const override;
+  Rect workArea(const Rect& outer) override { return workAreaOfMonitor(outer); }
+  FrameInsets frameInsets(WindowId id) override;
   int pixelsPerInch() const override { return pixelsPerInch_; }
   int bitsPerPixel() const override { return bitsPerPixel_; }
 
@@ -135,7 +138,7 @@ class Win32Display : public Display {
   Win32Window* find(WindowId id);
   Win32Window* mainWindow();
   void post(WindowId id, Message message) { pending_.emplace_back(id, std::move(message)); }
-  FrameInsets frameInsets(UINT dpi) const;
+  FrameInsets frameAtDensity(UINT dpi) const;
   void mouseDown(Win32Window& w, MouseButton button, LPARAM lParam);
   void mouseUp(Win32Window& w, MouseButton button, WPARAM wParam, LPARAM lParam);
   void keyDown(Win32Window& w, WPARAM virtualKey);
@@ -245,7 +248,12 @@ Size Win32Display::screenSize() const {
   return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
-FrameInsets Win32Display::frameInsets(UINT dpi) const {
+FrameInsets Win32Display::frameInsets(WindowId id) {
+  if (Win32Window* w = find(id)) return frameOfWindow(w->hwnd);
+  return frameAtDensity(static_cast<UINT>(pixelsPerInch_));
+}
+
+FrameInsets Win32Display::frameAtDensity(UINT dpi) const {
   RECT r{0, 0, 0, 0};
   if (user32_.adjustWindowRectExForDpi != nullptr)
     user32_.adjustWindowRectExForDpi(&r, kFormStyle, FALSE, kFormExStyle, dpi);
@@ -262,17 +270,11 @@ Display::WindowId Win32Display::createWindow(const std::string& caption, const R
   w.client = {r.width, r.height};
   w.role = role;
   const Rect outer =
-      windowRectOf({r.left, r.top}, w.client, frameInsets(static_cast<UINT>(pixelsPerInch_)));
+      outerRectOf({r.left, r.top}, w.client, frameAtDensity(static_cast<UINT>(pixelsPerInch_)));
   CreateWindowExW(kFormExStyle, kFormClass, wide(caption).c_str(), kFormStyle, outer.left,
                   outer.top, outer.width, outer.height, application_, nullptr, instance_, &w);
   if (w.hwnd == nullptr) throw DisplayUnavailable("cannot create a window");
-  // The frame Windows made is the one that counts: the client area gets the size asked for.
-  RECT client;
-  GetClientRect(w.hwnd, &client);
-  const int dw = w.client.width - client.right, dh = w.client.height - client.bottom;
-  if (dw != 0 || dh != 0)
-    SetWindowPos(w.hwnd, nullptr, 0, 0, outer.width + dw, outer.height + dh,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  giveClientAreaItsSize(w.hwnd, w.client);
   windows_.emplace(w.id, std::move(owned));
   return w.id;
 }
@@ -400,10 +402,11 @@ void Win32Display::keyDown(Win32Window& w, WPARAM virtualKey) {
 
 void Win32Display::keepLayoutAtNewDensity(Win32Window& w, WPARAM wParam, const RECT& suggested) {
   // The client area keeps its size in pixels; only the frame follows the new density.
-  const Rect outer = windowRectOf({suggested.left, suggested.top}, w.client,
-                                  frameInsets(static_cast<UINT>(HIWORD(wParam))));
+  const Rect outer = outerRectOf({suggested.left, suggested.top}, w.client,
+                                 frameAtDensity(static_cast<UINT>(HIWORD(wParam))));
   SetWindowPos(w.hwnd, nullptr, outer.left, outer.top, outer.width, outer.height,
                SWP_NOZORDER | SWP_NOACTIVATE);
+  giveClientAreaItsSize(w.hwnd, w.client);
 }
 
 LRESULT Win32Display::formMessage(Win32Window& w, UINT message, WPARAM wParam, LPARAM lParam) {

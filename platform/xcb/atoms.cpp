@@ -25,6 +25,9 @@ constexpr std::array<const char*, static_cast<std::size_t>(Atom::Count)> atomNam
     "_NET_ACTIVE_WINDOW",
     "_NET_SUPPORTING_WM_CHECK",
     "_NET_FRAME_EXTENTS",
+    "_NET_REQUEST_FRAME_EXTENTS",
+    "_NET_WORKAREA",
+    "_NET_CURRENT_DESKTOP",
     nullptr,  // the settings selection is named after the screen
     "_XSETTINGS_SETTINGS",
 };

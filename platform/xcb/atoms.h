@@ -27,6 +27,9 @@ enum class Atom {
   NetActiveWindow,
   NetSupportingWmCheck,
   NetFrameExtents,
+  NetRequestFrameExtents,
+  NetWorkarea,
+  NetCurrentDesktop,
   XsettingsSelection,  // _XSETTINGS_S<screen>
   XsettingsSettings,
   Count

@@ -27,6 +27,7 @@
 #include "platform/xcb/window_image.h"
 #include "platform/xcb/window_manager_check.h"
 #include "platform/xcb/window_placement.h"
+#include "platform/xcb/work_area.h"
 #include "platform/xcb/xsettings_source.h"
 
 namespace platform {
@@ -49,6 +50,7 @@ struct XWindow {
   bool mapped = false;
   bool shareTried = false;  // a shared segment is set up at the first showing
   std::optional<WindowPlacement> placement;
+  std::optional<FrameInsets> frame;  // the window manager's, once it has told
   std::unique_ptr<WindowImage> image;
 };
 
@@ -85,6 +87,8 @@ class XcbDisplay : public Display {
   int pixelsPerInch() const override { return pixelsPerInch_; }
   int bitsPerPixel() const override { return screen_->root_depth; }
   Size screenSize() const override { return {screen_->width_in_pixels, screen_->height_in_pixels}; }
+  Rect workArea(const Rect& outer) override { return workAreas_.workArea(outer); }
+  FrameInsets frameInsets(WindowId id) override;
 
  private:
   XWindow* find(xcb_window_t id);
@@ -100,6 +104,7 @@ class XcbDisplay : public Display {
   void focusChange(const xcb_focus_in_event_t& e, const Sink& sink);
   void propertyChange(const xcb_property_notify_event_t& e);
   void readFrameExtents(XWindow& w);
+  FrameInsets frameOfNewWindow();
   void reportError(const xcb_generic_error_t& error);
   void throwIfLost() const;
 
@@ -108,6 +113,9 @@ class XcbDisplay : public Display {
   std::string title_;
   Atoms atoms_;
   WindowHints hints_;
+  WorkAreaSource workAreas_;
+  std::optional<FrameInsets> newWindowFrame_;
+  bool frameUnanswered_ = false;  // the window manager did not tell a frame when asked
   PixelFormat format_;
   int pixelsPerInch_ = 96;
   bool shmAvailable_ = false;
@@ -144,6 +152,7 @@ XcbDisplay::XcbDisplay(xcb_connection_t* connection, int screenNumber, std::stri
       screen_(screenOf(connection, screenNumber)),
       title_(std::move(title)),
       hints_(connection, atoms_),
+      workAreas_(connection, *screen_, atoms_),
       keyboard_(connection) {
   // Everything start-up needs is asked for at once; the answers come in one round trip. Shared
   // memory counts as there when the server has the extension; attaching a segment tells the rest.
@@ -502,11 +511,38 @@ void XcbDisplay::readFrameExtents(XWindow& w) {
                              xcb_get_property(connection_, 0, w.id, atoms_[Atom::NetFrameExtents],
                                               XCB_ATOM_CARDINAL, 0, 4),
                              nullptr);
-  if (reply != nullptr && reply->format == 32 && reply->value_len == 4) {
-    const auto* extents = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-    w.placement->setFrameOffset({static_cast<int>(extents[0]), static_cast<int>(extents[2])});
+  if (const auto frame = frameExtentsOf(reply)) {
+    w.frame = frame;
+    w.placement->setFrameOffset({frame->left, frame->top});
   }
   std::free(reply);
+}
+
+FrameInsets XcbDisplay::frameInsets(WindowId handle) {
+  // Without a window manager a window is its client area.
+  if (!windowManager_->running()) return {};
+  if (XWindow* w = find(xcbWindowOf(handle))) {
+    if (!w->frame && !frameUnanswered_) {
+      w->frame = askFrameExtents(connection_, screen_->root, w->id, atoms_);
+      frameUnanswered_ = !w->frame;
+    }
+    if (w->frame) return *w->frame;
+  }
+  return frameOfNewWindow();
+}
+
+FrameInsets XcbDisplay::frameOfNewWindow() {
+  if (!newWindowFrame_ && !frameUnanswered_) {
+    // Asked of a window of the kind the program makes, never shown.
+    const xcb_window_t probe = xcb_generate_id(connection_);
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, probe, screen_->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen_->root_visual, 0, nullptr);
+    hints_.setRole(probe, WindowRole::Dialog);
+    newWindowFrame_ = askFrameExtents(connection_, screen_->root, probe, atoms_);
+    frameUnanswered_ = !newWindowFrame_;
+    xcb_destroy_window(connection_, probe);
+  }
+  return newWindowFrame_.value_or(FrameInsets{});
 }
 
 void XcbDisplay::expose(const xcb_expose_event_t& x, const Sink& sink) {

@@ -57,6 +57,8 @@ void collect(const platform::TWinControl& parent, const std::string& form,
 std::map<std::string, Caption> captionsAt(int ppi) {
   auto display = std::make_unique<platform::MemoryDisplay>();
   display->setPixelsPerInch(ppi);
+  // A screen large enough that the windows are scaled by the full ratio.
+  display->setScreenSize({3840, 2160});
   platform::TApplication app("Corvuline", std::move(display));
   app::createWindows(app);
   std::map<std::string, Caption> captions;

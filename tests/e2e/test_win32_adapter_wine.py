@@ -66,6 +66,22 @@ class Win32AdapterUnderWine(unittest.TestCase):
         self.addCleanup(self.probe.process.stop)
         self.main = self.screen.find_visible_window("^Probe main$")
 
+    def test_a_window_placed_by_its_frame_gets_its_client_size_inside_the_work_area(self):
+        # The probe made a window reaching below the work area and placed it as the layer does.
+        line = next((l for l in self.probe.lines() if l.startswith("session placed ")), None)
+        self.assertIsNotNone(line, self.probe.lines())
+        facts = {key: tuple(int(v) for v in value.split(","))
+                 for key, value in (word.split("=") for word in line.split()[2:])}
+        self.assertEqual(facts["client"], (0, 0) + facts["asked"], "the client area as asked")
+        left, top, width, height = facts["window"]
+        work_left, work_top, work_width, work_height = facts["work"]
+        self.assertGreater(height, facts["asked"][1], "the frame is around the client area")
+        self.assertTrue(work_left <= left and work_top <= top
+                        and left + width <= work_left + work_width
+                        and top + height <= work_top + work_height,
+                        f"the frame {facts['window']} is not inside the work area {facts['work']}")
+        self.assertEqual(top + height, work_top + work_height, "moved up only as far as needed")
+
     # The pointer rests on a window while keys are typed: with no window manager, the X server's
     # keyboard focus follows the pointer.
     def keys_to(self, window_point, *keys):

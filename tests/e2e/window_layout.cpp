@@ -94,6 +94,8 @@ int main(int argc, char** argv) {
   }
   auto display = std::make_unique<platform::MemoryDisplay>();
   display->setPixelsPerInch(ppi);
+  // A screen on which the windows scaled by the rule fit at any density.
+  display->setScreenSize({16384, 16384});
   platform::TApplication app("Corvuline", std::move(display));
   app::createWindows(app);
   std::cout << "{\n";

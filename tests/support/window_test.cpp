@@ -8,7 +8,7 @@
 void WindowTest::SetUp() {
   auto display = std::make_unique<platform::MemoryDisplay>();
   display_ = display.get();
-  display_->setPixelsPerInch(screenPixelsPerInch());
+  setUpScreen(*display_);
   app_ = std::make_unique<platform::TApplication>("Corvuline", std::move(display));
   app_->messageBox = [this](const std::string& caption, const std::string& text) {
     errorBoxes.push_back(caption + "|" + text);
@@ -31,6 +31,13 @@ void WindowTest::SetUp() {
   Form1->Show();
   app_->activateForm(*Form1);
   pump();
+}
+
+void WindowTest::setUpScreen(platform::MemoryDisplay& screen) const {
+  const int ppi = screenPixelsPerInch();
+  screen.setPixelsPerInch(ppi);
+  screen.setScreenSize(
+      {platform::scaleRounded(1024, ppi, 96), platform::scaleRounded(768, ppi, 96)});
 }
 
 void WindowTest::TearDown() {

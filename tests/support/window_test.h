@@ -24,6 +24,9 @@ class WindowTest : public ::testing::Test {
 
   // The pixels per inch of the in-memory screen the windows are built for.
   virtual int screenPixelsPerInch() const { return 96; }
+  // Sets up the in-memory screen before the windows are built: its density, and a 1024 × 768
+  // screen at 96 dpi, as many pixels more as a denser screen of the same size has.
+  virtual void setUpScreen(platform::MemoryDisplay& screen) const;
 
   platform::TApplication& app() { return *app_; }
   platform::MemoryDisplay& display() { return *display_; }
