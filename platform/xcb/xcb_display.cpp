@@ -533,14 +533,14 @@ FrameInsets XcbDisplay::frameInsets(WindowId handle) {
 
 FrameInsets XcbDisplay::frameOfNewWindow() {
   if (!newWindowFrame_ && !frameUnanswered_) {
-    // Asked of a window of the kind the program makes, never shown.
+    // Asked of a window of the kind the program makes, never shown. It stays until the
+    // connection ends: one that came and went would trouble a tool walking the window tree.
     const xcb_window_t probe = xcb_generate_id(connection_);
     xcb_create_window(connection_, XCB_COPY_FROM_PARENT, probe, screen_->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, screen_->root_visual, 0, nullptr);
     hints_.setRole(probe, WindowRole::Dialog);
     newWindowFrame_ = askFrameExtents(connection_, screen_->root, probe, atoms_);
     frameUnanswered_ = !newWindowFrame_;
-    xcb_destroy_window(connection_, probe);
   }
   return newWindowFrame_.value_or(FrameInsets{});
 }

@@ -2,7 +2,7 @@
 (_NET_WM_STRUT and _NET_WM_STRUT_PARTIAL), as a desktop's panel or taskbar does, so that the
 window manager takes it out of its work area."""
 
-from Xlib import X, Xatom
+from Xlib import X, Xatom, Xutil
 from Xlib import display as xdisplay
 
 
@@ -23,6 +23,9 @@ class Dock:
         window.change_property(atom("_NET_WM_STRUT_PARTIAL"), Xatom.CARDINAL, 32,
                                [0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, geometry.width - 1])
         window.set_wm_name("dock")
+        # Where it asks to be: a window manager places a window without this hint itself.
+        window.set_wm_normal_hints(flags=Xutil.USPosition | Xutil.PPosition, x=self.rect[0],
+                                   y=self.rect[1])
         window.map()
         self._connection.sync()
         self._window = window

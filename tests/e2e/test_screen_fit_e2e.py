@@ -24,6 +24,22 @@ TEST_POINT_DESIGNED_HEIGHT = 650
 DESIGNED_TEXT_HEIGHT = 13
 
 
+def text_heights_up_to(ppi):
+    """The text heights the rule scales windows by at the densities from 96 to `ppi`: one for
+    each height of the window font, which grows by 11 pixels an inch."""
+    font_heights = {hidpi.scaled(11, p, 96): p for p in range(96, ppi + 1)}
+    return sorted({window_layout(p)["Form1"]["text_height"] for p in font_heights.values()})
+
+
+def assert_largest_that_fits(test, text_height, ppi, fits):
+    """`text_height` fits, and the next larger one the rule gives up to `ppi` does not."""
+    test.assertTrue(fits(text_height), f"text height {text_height}")
+    larger = [h for h in text_heights_up_to(ppi) if h > text_height]
+    if larger:
+        test.assertFalse(fits(larger[0]),
+                         f"scaled by {text_height}/13 where {larger[0]}/13 fits")
+
+
 def covers(outer, inner):
     return (outer.left <= inner.left and outer.top <= inner.top
             and inner.left + inner.width <= outer.left + outer.width
@@ -105,10 +121,7 @@ class ScreenFitTest(CorvulineTestCase):
         frame_height = sum(self.frame_extents(main_window)[2:])
         fits = lambda h: (TEST_POINT_DESIGNED_HEIGHT * h // DESIGNED_TEXT_HEIGHT + frame_height
                           <= WORK_AREA.height)
-        self.assertTrue(fits(text_height), f"text height {text_height}")
-        if text_height < full:
-            self.assertFalse(fits(text_height + 1),
-                             f"scaled by {text_height}/13 where {text_height + 1}/13 fits")
+        assert_largest_that_fits(self, text_height, ppi, fits)
         return self.expected[name]
 
     def assert_fits(self, window, name):

@@ -16,7 +16,8 @@ from corvuline_case import CorvulineTestCase, run_tests
 from corvuline_layout import (ABOUT_WINDOW_NAME, MAIN_WINDOW_NAME, Rect,
                               TEST_POINT_WINDOW_NAME)
 from program_windows import window_layout
-from test_screen_fit_e2e import DESIGNED_TEXT_HEIGHT, TEST_POINT_DESIGNED_HEIGHT, covers
+from test_screen_fit_e2e import (DESIGNED_TEXT_HEIGHT, TEST_POINT_DESIGNED_HEIGHT,
+                                  assert_largest_that_fits, covers)
 from wine_session import CLASSIC_LIGHT_SCHEME, WineSession
 
 SCREEN_SIZE = "1920x1080x24"
@@ -91,10 +92,7 @@ class ScreenFitUnderWine(program.WineStart, CorvulineTestCase):
         frame_height = geometry.height - client["height"]
         fits = lambda h: (TEST_POINT_DESIGNED_HEIGHT * h // DESIGNED_TEXT_HEIGHT + frame_height
                           <= WORK_AREA.height)
-        self.assertTrue(fits(text_height), f"text height {text_height}")
-        if text_height < full:
-            self.assertFalse(fits(text_height + 1),
-                             f"scaled by {text_height}/13 where {text_height + 1}/13 fits")
+        assert_largest_that_fits(self, text_height, ppi, fits)
         return {name: hidpi.expected_form(designed[name], text_height) for name in designed}
 
     def assert_fits(self, window, name):
