@@ -39,16 +39,30 @@ WorkAreaSource::WorkAreaSource(xcb_connection_t* connection, const xcb_screen_t&
 }
 
 Rect WorkAreaSource::workArea(const Rect& outer) const {
-  std::vector<Rect> monitors;
+  // Everything is asked for at once: the answers come in one round trip.
+  const auto desktopAsked =
+      askCardinals(connection_, screen_.root, atoms_[Atom::NetCurrentDesktop], 1);
+  const auto areasAsked = askCardinals(connection_, screen_.root, atoms_[Atom::NetWorkarea], 1024);
   const xcb_query_extension_reply_t* randr = xcb_get_extension_data(connection_, &xcb_randr_id);
-  if (randr != nullptr && randr->present) {
-    // Monitors came with RandR 1.5; an older server answers with an error, and the screen is the
-    // one monitor.
-    const auto version = xcb_randr_query_version(connection_, 1, 5);
-    const auto asked = xcb_randr_get_monitors(connection_, screen_.root, 1);
-    std::free(xcb_randr_query_version_reply(connection_, version, nullptr));
+  const bool hasRandr = randr != nullptr && randr->present;
+  // Monitors came with RandR 1.5; an older server answers with an error, and the screen is the
+  // one monitor.
+  xcb_randr_query_version_cookie_t versionAsked{};
+  xcb_randr_get_monitors_cookie_t monitorsAsked{};
+  if (hasRandr) {
+    versionAsked = xcb_randr_query_version(connection_, 1, 5);
+    monitorsAsked = xcb_randr_get_monitors(connection_, screen_.root, 1);
+  }
+
+  const ReplyPtr<xcb_get_property_reply_t> desktop(
+      xcb_get_property_reply(connection_, desktopAsked, nullptr));
+  const ReplyPtr<xcb_get_property_reply_t> areas(
+      xcb_get_property_reply(connection_, areasAsked, nullptr));
+  std::vector<Rect> monitors;
+  if (hasRandr) {
+    std::free(xcb_randr_query_version_reply(connection_, versionAsked, nullptr));
     const ReplyPtr<xcb_randr_get_monitors_reply_t> reply(
-        xcb_randr_get_monitors_reply(connection_, asked, nullptr));
+        xcb_randr_get_monitors_reply(connection_, monitorsAsked, nullptr));
     if (reply != nullptr)
       for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem;
            xcb_randr_monitor_info_next(&it))
@@ -56,19 +70,13 @@ Rect WorkAreaSource::workArea(const Rect& outer) const {
   }
   if (monitors.empty())
     monitors.push_back({0, 0, screen_.width_in_pixels, screen_.height_in_pixels});
-  return usablePartOf(*monitorOf(outer, monitors), windowManagersWorkArea());
+  return usablePartOf(*monitorOf(outer, monitors), workAreaOfDesktop(desktop.get(), areas.get()));
 }
 
-Rect WorkAreaSource::windowManagersWorkArea() const {
-  const auto desktopAsked =
-      askCardinals(connection_, screen_.root, atoms_[Atom::NetCurrentDesktop], 1);
-  const auto areasAsked = askCardinals(connection_, screen_.root, atoms_[Atom::NetWorkarea], 1024);
-  const ReplyPtr<xcb_get_property_reply_t> desktop(
-      xcb_get_property_reply(connection_, desktopAsked, nullptr));
-  const ReplyPtr<xcb_get_property_reply_t> areas(
-      xcb_get_property_reply(connection_, areasAsked, nullptr));
-  const auto current = cardinals(desktop.get());
-  const auto all = cardinals(areas.get());
+Rect workAreaOfDesktop(const xcb_get_property_reply_t* currentDesktop,
+                       const xcb_get_property_reply_t* workAreas) {
+  const auto current = cardinals(currentDesktop);
+  const auto all = cardinals(workAreas);
   // Four numbers a desktop: x, y, width, height.
   const std::size_t at = (current.empty() ? 0 : current[0]) * 4;
   if (at + 4 > all.size()) return {};

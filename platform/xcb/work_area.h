@@ -22,12 +22,15 @@ class WorkAreaSource {
   Rect workArea(const Rect& outer) const;
 
  private:
-  Rect windowManagersWorkArea() const;
-
   xcb_connection_t* connection_;
   const xcb_screen_t& screen_;
   const Atoms& atoms_;
 };
+
+// The window manager's work area of the current desktop, from the root's _NET_CURRENT_DESKTOP and
+// _NET_WORKAREA; empty when it has none.
+Rect workAreaOfDesktop(const xcb_get_property_reply_t* currentDesktop,
+                       const xcb_get_property_reply_t* workAreas);
 
 // The frame the window manager puts around `window`, which need not be mapped: asked for with
 // _NET_REQUEST_FRAME_EXTENTS and read from _NET_FRAME_EXTENTS once the manager has set it. Null
