@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 #include <variant>
 
@@ -265,7 +266,8 @@ void TForm::invalidateClientRect(const Rect& r) {
 }
 
 SurfaceView TForm::surface() const {
-  if (Display* display = application_.display(); display != nullptr && windowId_ != Display::NoWindow)
+  if (Display* display = application_.display();
+      display != nullptr && windowId_ != Display::NoWindow)
     return display->windowSurface(windowId_);
   // Made when first needed, so a form never shown costs no pixels.
   if (ownPixels_.width() != width() || ownPixels_.height() != height())
@@ -295,7 +297,13 @@ bool TForm::paintFailed(std::span<const Rect> notPainted) {
 }
 
 void TForm::retryFailedPaint() {
-  for (const Rect& r : failedPaint_) invalid_.add(r);
+  try {
+    for (const Rect& r : failedPaint_) invalid_.add(r);
+  } catch (const std::bad_alloc&) {
+    // No memory even for the region: the rectangles wait for the next event (those added
+    // already merge with themselves then), and the event that is being handed out goes on.
+    return;
+  }
   failedPaint_.clear();
 }
 

@@ -360,6 +360,8 @@ void XcbDisplay::pumpEvents(const Sink& sink, bool wait) {
     delivered = readEvents(sink) || delivered;
     throwIfLost();
     if (delivered || !wait) return;
+    // Idle with everything drawn (the first frame too): the time to read the keyboard's map.
+    keyboard_.prepare();
     if (pendingPings_.empty()) waitForInput();
   }
 }
@@ -419,7 +421,7 @@ void XcbDisplay::translate(const xcb_generic_event_t& e, const Sink& sink) {
       break;
     }
     case XCB_MAPPING_NOTIFY:
-      keyboard_.forgetMap();
+      keyboard_.mapChanged();
       break;
     case XCB_DESTROY_NOTIFY:
       windowManager_->windowDestroyed(

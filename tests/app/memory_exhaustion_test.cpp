@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,48 @@ TEST(MemoryExhaustion, AnErrorBoxThatCannotBeDrawnOpensNoFurtherBoxAndStillTakes
     w.form->Show();
     w.app->processMessages();
   }
+  EXPECT_EQ(w.boxes, std::vector<std::string>{"Repair|std::bad_alloc."});
+  EXPECT_EQ(idleInBox, 1) << "one box, closed by Enter";
+  EXPECT_EQ(w.display->windows().size(), 1u) << "the box's window went with it";
+  w.event();
+  EXPECT_TRUE(w.shownWhole());
+}
+
+TEST(MemoryExhaustion, EnterOnTheErrorBoxClosesItWhenNoAllocationAtAllSucceeds) {
+  PlainWindow w;
+  int escaped = 0;  // errors that left the box's loop
+  w.app->messageBox = [&w, &escaped](const std::string& caption, const std::string& text) {
+    w.boxes.push_back(caption + "|" + text);
+    try {
+      w.app->showErrorBox(caption, text);
+    } catch (...) {
+      ++escaped;
+      throw;
+    }
+  };
+  std::optional<RefusedAllocations> noMemory;
+  int idleInBox = 0;
+  w.app->onIdle = [&] {
+    auto* box = dynamic_cast<platform::TMessageForm*>(w.app->activeForm());
+    if (box == nullptr) return false;
+    if (++idleInBox == 1) {
+      w.display->queue(box->windowId(), platform::KeyDown{platform::Key::Enter, {}});
+      noMemory.emplace(1);  // from here on even the smallest allocation fails
+    } else {
+      ADD_FAILURE() << "Enter did not close the box";
+      box->Close();
+    }
+    return true;
+  };
+  {
+    RefusedAllocations refused(kBigBlock);
+    w.form->Show();
+    w.app->processMessages();
+  }
+  ASSERT_TRUE(noMemory.has_value());
+  EXPECT_GE(noMemory->refused(), 1) << "the paint retried after Enter found no memory";
+  noMemory.reset();
+  EXPECT_EQ(escaped, 0) << "Enter closed the box, not an error flying out of its loop";
   EXPECT_EQ(w.boxes, std::vector<std::string>{"Repair|std::bad_alloc."});
   EXPECT_EQ(idleInBox, 1) << "one box, closed by Enter";
   EXPECT_EQ(w.display->windows().size(), 1u) << "the box's window went with it";
