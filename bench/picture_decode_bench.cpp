@@ -3,7 +3,10 @@
 // diagram-sized 453 × 453 and a background-sized 909 × 617 picture made with libjpeg.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <ctime>
 #include <map>
 #include <vector>
 
@@ -43,32 +46,100 @@ void BM_FirstDrawOfJpegPicture(benchmark::State& state) {
   firstDrawings(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
 }
 
-// Decoding alone through the picture.
-void BM_DecodeThroughJpegPicture(benchmark::State& state) {
-  firstDrawings(state, 1, 1);
+double threadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
-// Bare libjpeg into a fresh buffer each time, as the picture decodes into a fresh bitmap.
-void BM_BareLibjpegDecode(benchmark::State& state) {
+long minorPageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+// The processor time this thread spends on `work` (on a busy machine the time other programs
+// take the processor away is left out), and the page faults it takes.
+struct Cost {
+  double seconds = 0;
+  double pageFaults = 0;
+  Cost& operator+=(const Cost& other) {
+    seconds += other.seconds;
+    pageFaults += other.pageFaults;
+    return *this;
+  }
+};
+
+template <class Work>
+Cost costOf(const Work& work) {
+  const long faults = minorPageFaults();
+  const double start = threadSeconds();
+  work();
+  const double seconds = threadSeconds() - start;
+  return {seconds, static_cast<double>(minorPageFaults() - faults)};
+}
+
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
+// Decoding alone through the picture (onto a one-pixel canvas) and bare libjpeg, in turns and
+// each pair in the other order than the one before, so that both meet the same load and the same
+// state of the caches; the time is the thread's processor time. Each allocates the memory it
+// decodes into within its time, as the picture does its bitmap, and lets go of it untimed. The
+// counters: each one's mean time and page faults, and the median of the pairs' ratios (picture /
+// bare).
+void BM_PictureAgainstBareLibjpeg(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
   const auto& file = jpegOfSize(width, height);
+  platform::PixelSurface surface(1, 1);
+  platform::Canvas canvas(surface);
+  Cost pictureTotal, bareTotal;
+  std::vector<double> ratios;
+  bool pictureFirst = true;
   for (auto _ : state) {
+    pictures::TJPEGImage picture;
+    picture.loadFromPayload(file);
     std::vector<std::uint8_t> rgb;
-    bench::decodeWithBareLibjpeg(file, rgb);
-    benchmark::DoNotOptimize(rgb.data());
+    const auto throughPicture = [&] { picture.draw(canvas, 0, 0); };
+    const auto bare = [&] {
+      bench::decodeWithBareLibjpeg(file, rgb);
+      benchmark::DoNotOptimize(rgb.data());
+    };
+    Cost pictureCost, bareCost;
+    if (pictureFirst) {
+      pictureCost = costOf(throughPicture);
+      bareCost = costOf(bare);
+    } else {
+      bareCost = costOf(bare);
+      pictureCost = costOf(throughPicture);
+    }
+    pictureFirst = !pictureFirst;
+    pictureTotal += pictureCost;
+    bareTotal += bareCost;
+    ratios.push_back(pictureCost.seconds / bareCost.seconds);
+    state.SetIterationTime(pictureCost.seconds + bareCost.seconds);
   }
-  state.SetItemsProcessed(state.iterations() * width * height);
+  const double pairs = static_cast<double>(state.iterations());
+  state.counters["picture_ms"] = 1e3 * pictureTotal.seconds / pairs;
+  state.counters["bare_ms"] = 1e3 * bareTotal.seconds / pairs;
+  state.counters["picture_faults"] = pictureTotal.pageFaults / pairs;
+  state.counters["bare_faults"] = bareTotal.pageFaults / pairs;
+  state.counters["ratio"] = median(ratios);
 }
 
 BENCHMARK(BM_FirstDrawOfJpegPicture)
     ->Args({453, 453})
     ->Args({909, 617})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodeThroughJpegPicture)
+BENCHMARK(BM_PictureAgainstBareLibjpeg)
     ->Args({453, 453})
     ->Args({909, 617})
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareLibjpegDecode)->Args({453, 453})->Args({909, 617})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 #include <variant>
 
@@ -299,7 +300,13 @@ bool TForm::paintFailed(std::span<const Rect> notPainted) {
 }
 
 void TForm::retryFailedPaint() {
-  for (const Rect& r : failedPaint_) invalid_.add(r);
+  try {
+    for (const Rect& r : failedPaint_) invalid_.add(r);
+  } catch (const std::bad_alloc&) {
+    // No memory even for the region: the rectangles wait for the next event (those added
+    // already merge with themselves then), and the event that is being handed out goes on.
+    return;
+  }
   failedPaint_.clear();
 }
 

@@ -91,6 +91,7 @@ class TForm : public TWinControl {
   // invalid again. Returns true for a new failure, false when the pass before failed too.
   bool paintFailed(std::span<const Rect> notPainted);
   void paintSucceeded() { paintFailing_ = false; }
+  // Never throws: what cannot be made invalid now for want of memory waits for the next call.
   void retryFailedPaint();
   void paint(Canvas& canvas) override;
 

@@ -1,5 +1,6 @@
 #include "platform/memory/memory_display.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace platform {
@@ -82,6 +83,8 @@ void MemoryDisplay::setModalFor(WindowId modal, WindowId parent) {
 SurfaceView MemoryDisplay::windowSurface(WindowId id) {
   Window* w = find(id);
   if (w == nullptr || refusePixels_) return {};
+  if (w->screen.width() != w->rect.width || w->screen.height() != w->rect.height)
+    w->screen.resize(w->rect.width, w->rect.height, kScreenNeverDrawn);
   if (w->pixels.width() != w->rect.width || w->pixels.height() != w->rect.height)
     w->pixels.resize(w->rect.width, w->rect.height);
   return w->pixels.view();
@@ -95,6 +98,12 @@ void MemoryDisplay::present(WindowId id, std::span<const Rect> dirty) {
     if (const Rect r = d.intersected({0, 0, w->rect.width, w->rect.height}); !r.empty())
       w->presented.push_back(r);
   ++w->presentCount;
+  // The pixels and the screen image are made together; a window presented without pixels has
+  // nothing to put on the screen.
+  if (w->pixels.width() != w->screen.width() || w->pixels.height() != w->screen.height()) return;
+  for (const Rect& r : w->presented)
+    for (int y = r.top; y < r.bottom(); ++y)
+      std::copy_n(w->pixels.row(y) + r.left, r.width, w->screen.row(y) + r.left);
 }
 
 void MemoryDisplay::pumpEvents(const Sink& sink, bool wait) {

@@ -18,6 +18,10 @@ namespace platform {
 // so it has no openDisplay and no program runs on it.
 class MemoryDisplay : public Display {
  public:
+  // The value of a window's screen image where nothing has been presented: no colour the layer
+  // draws, whose pixels leave the top byte 0.
+  static constexpr Color kScreenNeverDrawn = 0x7F000000;
+
   struct Window {
     std::string caption;
     Rect rect;  // top-left corner on the screen and client size
@@ -25,7 +29,10 @@ class MemoryDisplay : public Display {
     bool shown = false;
     IconImage icon;
     WindowId modalFor = NoWindow;
-    PixelSurface pixels;          // the window's own pixels, made when first asked for
+    PixelSurface pixels;  // the window's own pixels, made when first asked for
+    // What reached the screen: the presented rectangles of `pixels`, copied at each present,
+    // and kScreenNeverDrawn elsewhere. Made with `pixels`, the same size.
+    PixelSurface screen;
     std::vector<Rect> presented;  // the rectangles of the last present, cut to the window
     int presentCount = 0;
   };

@@ -10,7 +10,8 @@ namespace platform {
 
 // Maps in, writable, the whole pages of a fresh buffer that is about to be written all over, in
 // one system call instead of one page fault per page. Faults are dear on some machines (virtual
-// ones above all); a window's pixel buffers are written whole at the first paint.
+// ones above all); a window's pixel buffers are written whole at the first paint. A buffer whose
+// pages are all in memory already (memory the process used before) is left as it is.
 void prefaultForWriting(void* start, std::size_t bytes);
 
 // Lets go of the pages of a read-only block of the executable (embedded pictures) that reading

@@ -31,53 +31,63 @@ void selectMapChanges(xcb_connection_t* connection) {
 }  // namespace
 
 Keyboard::~Keyboard() {
-  forgetMap();
+  xkb_state_unref(state_);
+  xkb_keymap_unref(keymap_);
   xkb_context_unref(context_);
 }
 
-void Keyboard::forgetMap() {
-  xkb_state_unref(state_);
-  xkb_keymap_unref(keymap_);
-  state_ = nullptr;
-  keymap_ = nullptr;
+bool Keyboard::setUp() {
+  if (context_ != nullptr) return true;
+  if (unavailable_) return false;
+  if (!xkb_x11_setup_xkb_extension(
+          connection_, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+          XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, &xkbFirstEvent_, nullptr)) {
+    unavailable_ = true;
+    return false;
+  }
+  selectMapChanges(connection_);
+  context_ = xkb_context_new(static_cast<xkb_context_flags>(XKB_CONTEXT_NO_DEFAULT_INCLUDES |
+                                                            XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
+  if (context_ == nullptr) unavailable_ = true;
+  return context_ != nullptr;
 }
 
-bool Keyboard::load() {
-  if (state_ != nullptr) return true;
-  if (unavailable_) return false;
-  if (context_ == nullptr) {
-    if (!xkb_x11_setup_xkb_extension(
-            connection_, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
-            XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, &xkbFirstEvent_, nullptr)) {
-      unavailable_ = true;
-      return false;
-    }
-    selectMapChanges(connection_);
-    context_ = xkb_context_new(static_cast<xkb_context_flags>(XKB_CONTEXT_NO_DEFAULT_INCLUDES |
-                                                              XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
-    if (context_ == nullptr) {
-      unavailable_ = true;
-      return false;
-    }
-  }
+// Makes the new map and its state before letting go of the old ones, which stay in use when
+// either cannot be made.
+void Keyboard::readMap() {
+  changed_ = false;
   const std::int32_t device = xkb_x11_get_core_keyboard_device_id(connection_);
-  if (device < 0) return false;
-  keymap_ =
+  if (device < 0) return;
+  xkb_keymap* keymap =
       xkb_x11_keymap_new_from_device(context_, connection_, device, XKB_KEYMAP_COMPILE_NO_FLAGS);
-  if (keymap_ != nullptr) state_ = xkb_state_new(keymap_);
-  return state_ != nullptr;
+  if (keymap == nullptr) return;
+  xkb_state* state = xkb_state_new(keymap);
+  if (state == nullptr) {
+    xkb_keymap_unref(keymap);
+    return;
+  }
+  xkb_state_unref(state_);
+  xkb_keymap_unref(keymap_);
+  keymap_ = keymap;
+  state_ = state;
+}
+
+void Keyboard::prepare() {
+  if (!setUp()) return;
+  if (state_ == nullptr || changed_) readMap();
 }
 
 void Keyboard::handleEvent(const xcb_generic_event_t& event) {
   if (xkbFirstEvent_ == 0 || (event.response_type & 0x7F) != xkbFirstEvent_) return;
   // All of XKB's events share one code; the next byte tells which it is.
   const std::uint8_t kind = event.pad0;
-  if (kind == XCB_XKB_NEW_KEYBOARD_NOTIFY || kind == XCB_XKB_MAP_NOTIFY) forgetMap();
+  if (kind == XCB_XKB_NEW_KEYBOARD_NOTIFY || kind == XCB_XKB_MAP_NOTIFY) mapChanged();
 }
 
 KeyDown Keyboard::translate(const xcb_key_press_event_t& event) {
   KeyDown key{Key::Other, modifiersOfState(event.state)};
-  if (!load()) return key;
+  prepare();  // a key that comes before the first frame, or after a change of map
+  if (state_ == nullptr) return key;
   // The event's own state is what held at the press: modifiers in the low byte, the layout
   // group in bits 13 and 14.
   const xkb_layout_index_t group = (event.state >> 13) & 3;

@@ -369,6 +369,8 @@ void XcbDisplay::pumpEvents(const Sink& sink, bool wait) {
     delivered = readEvents(sink) || delivered;
     throwIfLost();
     if (delivered || !wait) return;
+    // Idle with everything drawn (the first frame too): the time to read the keyboard's map.
+    keyboard_.prepare();
     if (pendingPings_.empty()) waitForInput();
   }
 }
@@ -428,7 +430,7 @@ void XcbDisplay::translate(const xcb_generic_event_t& e, const Sink& sink) {
       break;
     }
     case XCB_MAPPING_NOTIFY:
-      keyboard_.forgetMap();
+      keyboard_.mapChanged();
       break;
     case XCB_DESTROY_NOTIFY:
       windowManager_->windowDestroyed(

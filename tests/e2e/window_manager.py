@@ -4,13 +4,16 @@ the window manager and the program speak to each other, read back with xprop."""
 import re
 import time
 
+from Xlib import display as xdisplay
+
 from bounded_process import BoundedProcess
 from corvuline_layout import Rect
+from program_windows import WindowManagerRoundTrip
 
 WINDOW_MANAGER_LIFETIME_SECONDS = 300
 WINDOW_MANAGER_START_SECONDS = 15
-# How long one probe window may wait to be framed before another takes its place.
-PROBE_SECONDS = 3
+# How long to wait for openbox's answer to a frame-extents request before sending another.
+REQUEST_AGAIN_SECONDS = 0.1
 # In openbox's stock theme the close box ends the title bar, its centre this far left of the
 # client area's right edge.
 CLOSE_BOX_FROM_RIGHT = 10
@@ -33,24 +36,28 @@ class Openbox:
                 self._process.stop()
                 raise RuntimeError("openbox did not take over the screen: " + complaint)
             time.sleep(0.05)
-        self._wait_until_it_frames_a_window(deadline)
+        self._wait_until_its_loop_runs(deadline)
 
-    def _wait_until_it_frames_a_window(self, deadline):
-        """openbox names its check window before it handles the first map request: a program
-        started in between can stay unmapped. A probe window that openbox frames shows it has
-        got that far; a probe that went unframed is replaced by a new one after a while."""
-        while time.monotonic() < deadline:
-            probe = BoundedProcess(["xmessage", "-name", "openbox-probe", "ready"],
-                                   WINDOW_MANAGER_START_SECONDS, env=self._screen.environment())
-            try:
-                probe_deadline = min(deadline, time.monotonic() + PROBE_SECONDS)
-                while time.monotonic() < probe_deadline:
-                    if _framed_window_named(self._screen, "openbox-probe"):
-                        return
-                    time.sleep(0.05)
-            finally:
-                probe.stop()
-        raise RuntimeError("openbox did not frame a probe window in time")
+    def _wait_until_its_loop_runs(self, deadline):
+        """openbox names its check window early in its start. Later in the start it asks the
+        server for a timestamp and reads every event that has come meanwhile into a queue of its
+        own; its main loop then sleeps until the server sends something new, since it looks only
+        at Xlib's queue. A map request read that way waits, and the window stays unmapped, until
+        some other event reaches openbox. A frame-extents request, sent again until openbox
+        answers, is such an event each time: the answer comes from the main loop, which has then
+        emptied its own queue, so every window mapped from now on is handled at once."""
+        connection = xdisplay.Display(self._screen.display)
+        try:
+            round_trip = WindowManagerRoundTrip(connection)
+            while time.monotonic() < deadline:
+                if round_trip(timeout=REQUEST_AGAIN_SECONDS):
+                    return
+                if not self._process.is_running():
+                    break
+        finally:
+            connection.close()
+        raise RuntimeError("openbox did not answer a frame-extents request in time: " +
+                           self._process.stderr_text().strip())
 
     def stop(self):
         if self._process is not None:
@@ -69,15 +76,6 @@ class Openbox:
                                                "_NET_SUPPORTING_WM_CHECK") == checks
         except AssertionError:
             return False
-
-
-def _framed_window_named(screen, instance):
-    """Whether a window of that WM_CLASS instance has frame extents set by the window manager."""
-    try:
-        found = screen.run_tool("xdotool", "search", "--classname", f"^{instance}$").split()
-        return any(_property_values(screen, int(window), "_NET_FRAME_EXTENTS") for window in found)
-    except AssertionError:  # no such window yet, or it went meanwhile
-        return False
 
 
 def _property_values(screen, window, name):
