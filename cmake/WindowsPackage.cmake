@@ -59,7 +59,7 @@ set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
 # CPack's own NSIS script with one step first in .onInit and un.onInit: wait until Corvuline
 # is closed (packaging/windows/running_program.nsh), before the installer runs the old
 # uninstaller and before the uninstaller removes anything. CPack takes the script from
-# CMAKE_MODULE_PATH before its own.
+# CPACK_MODULE_PATH before its own.
 set(corvuline_nsis_template "${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in")
 file(READ "${corvuline_nsis_template}" corvuline_nsis_script)
 foreach(callback_and_call ".onInit>CorvulineWaitUntilClosed"

@@ -192,10 +192,10 @@ void Win32Display::open() {
 
   // MAINICON holds an image for each size Windows shows icons at: the large and the small icon
   // are each loaded at the system's size for them, never scaled from another size.
-  const auto loadIcon = [&](int width, int height) {
+  const auto loadIcon = [&](int widthMetric, int heightMetric) {
     return static_cast<HICON>(LoadImageW(instance_, L"MAINICON", IMAGE_ICON,
-                                         GetSystemMetrics(width), GetSystemMetrics(height),
-                                         LR_SHARED));
+                                         GetSystemMetrics(widthMetric),
+                                         GetSystemMetrics(heightMetric), LR_SHARED));
   };
   const HICON icon = loadIcon(SM_CXICON, SM_CYICON);
   WNDCLASSEXW application{};
