@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Generates every picture file in this folder: the 84 embedded pictures, the window icon and
-the desktop icons that are installed with the program.
+"""Generates every picture file in this folder: the 84 embedded pictures, the window icon, the
+icon of corvuline.exe and the desktop icons that are installed with the program.
 
 The pictures, their files, kinds, sizes and inks are the rows of catalogue.tsv, the table the
 program's asset check reads too.
@@ -37,6 +37,10 @@ TITLE = "RE5 RADADU"
 AUTHOR_LINE = "by Halvorsk"
 APP_ID = "org.corvuline.Corvuline"
 DESKTOP_ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+# The sizes Windows shows a program's icon at, at densities from 100 % to 200 %: the small icon
+# (16, 20, 24, 32), the large one (32, 40, 48, 64) and Start's tiles (256, scaled down).
+WINDOWS_ICON_SIZES = (16, 20, 24, 32, 40, 48, 64, 256)
+CLASSIC_ICON_SIZE = icon.SIZE
 
 
 def write(relative, data):
@@ -125,10 +129,27 @@ def write_pictures():
     return sizes["TJPEGImage"], sizes["TBitmap"]
 
 
-def write_icon():
+def classic_icon_image():
     indices, transparent = icon.icon_pixels()
-    return write("MAINICON.ico", ico.encode_ico4(icon.SIZE, indices, transparent,
-                                                 icon.VGA_PALETTE))
+    return ico.icon_image4(icon.SIZE, indices, transparent, icon.VGA_PALETTE)
+
+
+def write_icon():
+    return write("MAINICON.ico", ico.encode_ico([classic_icon_image()]))
+
+
+def windows_icon_image(size):
+    """The classic 16-colour image at its own size, the desktop drawing at the others."""
+    if size == CLASSIC_ICON_SIZE:
+        return classic_icon_image()
+    if size == 256:
+        return ico.icon_png(size, encode_png(desktop_icon(size)))
+    return ico.icon_image32(desktop_icon(size))
+
+
+def write_windows_icon():
+    return write("windows/MAINICON.ico",
+                 ico.encode_ico([windows_icon_image(size) for size in WINDOWS_ICON_SIZES]))
 
 
 def write_desktop_icons():
@@ -141,11 +162,13 @@ def write_desktop_icons():
 def main():
     jpeg_sizes, bitmap_sizes = write_pictures()
     icon_size = write_icon()
+    windows_icon_size = write_windows_icon()
     desktop_icon_sizes = write_desktop_icons()
     print(f"{len(jpeg_sizes)} JPEG pictures: {sum(jpeg_sizes):,} bytes "
           f"({min(jpeg_sizes):,} to {max(jpeg_sizes):,} each)")
     print(f"{len(bitmap_sizes)} bitmaps: {sum(bitmap_sizes):,} bytes")
     print(f"icon: {icon_size:,} bytes")
+    print(f"Windows icon: {windows_icon_size:,} bytes")
     print(f"{len(desktop_icon_sizes)} desktop icons: {sum(desktop_icon_sizes):,} bytes")
 
 

@@ -32,13 +32,14 @@ set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/WindowsPackageNames.cmake)
 
 # A 64-bit Unicode installer: it installs into the 64-bit Program Files and registry, and runs
 # under a 64-bit-only Wine.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_DEFINES "Target amd64-unicode
+!include \\\"${PROJECT_SOURCE_DIR}/packaging/windows/running_program.nsh\\\"")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_PACKAGE_NAME Corvuline)
 set(CPACK_NSIS_DISPLAY_NAME Corvuline)
-set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/assets/MAINICON.ico)
-set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/assets/MAINICON.ico)
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/assets/windows/MAINICON.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/assets/windows/MAINICON.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME corvuline.exe)  # the Add/Remove Programs icon
 set(CPACK_NSIS_URL_INFO_ABOUT "${CPACK_PACKAGE_HOMEPAGE_URL}")
 set(CPACK_NSIS_CONTACT "developers@corvuline.example.org")
@@ -54,5 +55,26 @@ set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
     "DeleteRegKey SHCTX \\\"Software\\\\${CORVULINE_VENDOR}\\\\Corvuline\\\"
   DeleteRegKey /ifempty SHCTX \\\"Software\\\\${CORVULINE_VENDOR}\\\"")
+
+# CPack's own NSIS script with one step first in .onInit and un.onInit: wait until Corvuline
+# is closed (packaging/windows/running_program.nsh), before the installer runs the old
+# uninstaller and before the uninstaller removes anything. CPack takes the script from
+# CPACK_MODULE_PATH before its own.
+set(corvuline_nsis_template "${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in")
+file(READ "${corvuline_nsis_template}" corvuline_nsis_script)
+foreach(callback_and_call ".onInit>CorvulineWaitUntilClosed"
+                          "un.onInit>un.CorvulineWaitUntilClosed")
+  string(REPLACE ">" ";" callback_and_call "${callback_and_call}")
+  list(GET callback_and_call 0 callback)
+  list(GET callback_and_call 1 call)
+  string(FIND "${corvuline_nsis_script}" "Function ${callback}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "No \"Function ${callback}\" in ${corvuline_nsis_template}")
+  endif()
+  string(REPLACE "Function ${callback}\n" "Function ${callback}\n  Call ${call}\n"
+         corvuline_nsis_script "${corvuline_nsis_script}")
+endforeach()
+file(WRITE "${PROJECT_BINARY_DIR}/nsis/NSIS.template.in" "${corvuline_nsis_script}")
+set(CPACK_MODULE_PATH "${PROJECT_BINARY_DIR}/nsis" ${CMAKE_MODULE_PATH})
 
 include(CPack)

@@ -1,16 +1,30 @@
 #include "platform/application.h"
 
-#include <cctype>
 #include <iostream>
 #include <map>
 #include <stdexcept>
 #include <variant>
 
 #include "platform/message_box.h"
+#include "platform/os/text_case.h"
 #include "platform/text/text_renderer.h"
 #include "platform/window_fit.h"
 
 namespace platform {
+namespace {
+
+// The bytes of the first UTF-8 character of `text`: a lead byte and the continuation bytes that
+// follow it (one byte where the text is not well-formed there).
+std::size_t firstCharacterBytes(std::string_view text) {
+  if (text.empty()) return 0;
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const std::size_t length = byte(0) >= 0xF0 ? 4 : byte(0) >= 0xE0 ? 3 : byte(0) >= 0xC0 ? 2 : 1;
+  std::size_t n = 1;
+  while (n < length && n < text.size() && (byte(n) & 0xC0) == 0x80) ++n;
+  return n;
+}
+
+}  // namespace
 
 TApplication::TApplication(std::string title, std::unique_ptr<Display> display)
     : title_(std::move(title)), display_(std::move(display)) {
@@ -33,10 +47,8 @@ std::string TApplication::titleFromExecutable(std::string_view path) {
   const auto slash = path.find_last_of("/\\");
   std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
   name = name.substr(0, name.find('.'));
-  std::string title(name);
-  for (std::size_t i = 1; i < title.size(); ++i)
-    title[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[i])));
-  return title;
+  const std::size_t first = firstCharacterBytes(name);
+  return std::string(name.substr(0, first)) + lowerCase(name.substr(first));
 }
 
 void TApplication::buildForm(TForm& form) {

@@ -193,12 +193,20 @@ void Win32Display::open() {
       !user32_.setProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2))
     SetProcessDPIAware();
 
-  const HICON icon = LoadIconW(instance_, L"MAINICON");
+  // MAINICON holds an image for each size Windows shows icons at: the large and the small icon
+  // are each loaded at the system's size for them, never scaled from another size.
+  const auto loadIcon = [&](int widthMetric, int heightMetric) {
+    return static_cast<HICON>(LoadImageW(instance_, L"MAINICON", IMAGE_ICON,
+                                         GetSystemMetrics(widthMetric),
+                                         GetSystemMetrics(heightMetric), LR_SHARED));
+  };
+  const HICON icon = loadIcon(SM_CXICON, SM_CYICON);
   WNDCLASSEXW application{};
   application.cbSize = sizeof(application);
   application.lpfnWndProc = applicationProc;
   application.hInstance = instance_;
   application.hIcon = icon != nullptr ? icon : LoadIconW(nullptr, IDI_APPLICATION);
+  application.hIconSm = loadIcon(SM_CXSMICON, SM_CYSMICON);
   application.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   application.lpszClassName = kApplicationClass;
   WNDCLASSEXW form = application;

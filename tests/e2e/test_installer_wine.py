@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The Windows installer under Wine: a silent install puts the program under Program Files with
-a Start-menu shortcut and an Add/Remove Programs entry, the installed program starts, and the
-quiet uninstall command from that entry takes away every file and registry key it made.
+a Start-menu shortcut and an Add/Remove Programs entry, the installed program starts, while it
+runs a silent upgrade and the quiet uninstall stop and change nothing, once it has ended the
+upgrade goes through, and the quiet uninstall command from that entry takes away every file and
+registry key it made.
 Environment: CORVULINE_SETUP_EXE (the installer), CORVULINE_WINE_TEMPLATE (see wine_session.py)."""
 
 import os
@@ -21,6 +23,8 @@ INSTALLED_FILES = {"corvuline.exe", "LICENSE.txt", "LICENSE-sserife.txt",
                    "LICENSE-LiberationSans.txt", "Uninstall.exe"}
 START_MENU = ("ProgramData", "Microsoft", "Windows", "Start Menu", "Programs", "Corvuline")
 UNINSTALLER_COPY = re.compile(r"users/[^/]+/Temp/~nsu[^/]*\.tmp(/Un\.exe)?$")
+# Exit code of an NSIS installer stopped by its own script.
+STOPPED_BY_SCRIPT = 2
 
 
 def registry_values(session, key):
@@ -31,6 +35,20 @@ def registry_values(session, key):
         if len(parts) == 3:
             values[parts[0]] = (parts[1], parts[2])
     return values
+
+
+def installed_state(session):
+    """What an install or uninstall changes: each installed file's size and the time it was last
+    written or made (its status change: NSIS gives a file it writes the packed file's own
+    modification time), the Start-menu folder's files and the Add/Remove Programs entry."""
+    def files(folder):
+        if not os.path.isdir(folder):
+            return {}
+        stats = {name: os.stat(os.path.join(folder, name)) for name in os.listdir(folder)}
+        return {name: (stat.st_size, stat.st_ctime_ns) for name, stat in stats.items()}
+    return {"program files": files(session.drive_c("Program Files", "Corvuline")),
+            "start menu": files(session.drive_c(*START_MENU)),
+            "uninstall entry": registry_values(session, UNINSTALL_KEY)}
 
 
 def command_line_words(command_line):
@@ -70,10 +88,32 @@ class InstallerTest(unittest.TestCase):
             program = wine.start(INSTALL_FOLDER + r"\corvuline.exe")
             window = wine.screen.find_visible_window(MAIN_WINDOW_NAME, timeout=PROGRAM_SECONDS)
             self.assertTrue(wine.screen.geometry(window).mapped)
+
+            # While it runs, its files are locked: a silent upgrade stops before it changes
+            # anything, and so does the uninstaller (its temporary copy, which does the work;
+            # the command itself returns at once, as every NSIS uninstaller's does).
+            before = installed_state(wine)
+            self.assertEqual(wine.run(SETUP_EXE, "/S", timeout=INSTALL_SECONDS),
+                             STOPPED_BY_SCRIPT)
+            self.assertEqual(wine.run(*command_line_words(quiet), timeout=INSTALL_SECONDS), 0)
+            wine.wait_until_ended("Un.exe", INSTALL_SECONDS)
+            self.assertEqual(installed_state(wine), before, "changed while the program ran")
+            self.assertTrue(program.is_running())
+
             # A close request, as Windows' own tools send it (WM_CLOSE to its windows).
             wine.run("taskkill", "/IM", "corvuline.exe")
             self.assertEqual(program.wait(PROGRAM_SECONDS), 0)
             wine.wait_until_idle()
+
+            # Once it has ended, the upgrade goes through: the old version is uninstalled and
+            # the new one written in its place.
+            self.assertEqual(wine.run(SETUP_EXE, "/S", timeout=INSTALL_SECONDS), 0)
+            wine.wait_until_idle(INSTALL_SECONDS)
+            after = installed_state(wine)
+            self.assertEqual(set(after["program files"]), INSTALLED_FILES)
+            self.assertNotEqual(after["program files"]["corvuline.exe"],
+                                before["program files"]["corvuline.exe"], "not written again")
+            self.assertEqual(after["uninstall entry"]["DisplayName"][1], "Corvuline")
 
             # Run as Windows runs the entry's command. The uninstaller copies itself to a
             # temporary folder and returns at once; the session is idle once the copy is done.

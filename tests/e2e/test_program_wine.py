@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The real Windows program, corvuline.exe, under Wine in Xvfb, with the X tests' scenarios: the
-keyboard (Tab, Enter, Space, Alt+F4), a copy named REPAIR.EXE, the start-up error box with exit
-code 1, the end of the session, and under openbox the taskbar entry, the dialog's owner and
+keyboard (Tab, Enter, Space, Alt+F4), copies named REPAIR.EXE and RÉPARER.EXE, the taskbar
+entry's icons at 96 and 144 pixels per inch, the start-up error box with exit code 1, the end of
+the session, and under openbox the taskbar entry, the dialog's owner and
 stacking and no resizing. The pictures, clicks and densities are in test_program_density_wine.py.
 
 Paths as for the X tests (corvuline_case.py): --corvuline is the Windows program, --broken-start
@@ -15,6 +16,8 @@ import tempfile
 import time
 from pathlib import Path
 
+from PIL import Image
+
 from corvuline_case import APP_LIFETIME_SECONDS, CorvulineTestCase, configured_path, run_tests
 from corvuline_layout import ABOUT_WINDOW_NAME, MAIN_WINDOW_NAME, TEST_POINT_WINDOW_NAME
 from corvuline_layout import BB5_TP_BUTTON
@@ -25,6 +28,42 @@ LARGEST_FRAME_SIDE = 12
 MAIN_CLIENT_SIZE = (633, 466)
 TEST_POINT_CLIENT_SIZE = (601, 650)
 RESIZING = {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"}
+# The sides of the large and the small icon Windows asks for at each density (SM_CXICON,
+# SM_CXSMICON); Wine hands both to the X desktop as _NET_WM_ICON.
+ICON_SIDES = {96: (32, 16), 144: (48, 24)}
+
+
+def window_icons(screen, window_id):
+    """{side: RGBA image} of a window's _NET_WM_ICON (each image its width, height and that many
+    ARGB pixels)."""
+    text = screen.run_tool("xprop", "-id", str(window_id), "-notype", "-f", "_NET_WM_ICON",
+                           "32c", "_NET_WM_ICON").decode()
+    values = [int(v) for v in text.partition("=")[2].replace("\n", " ").split(",") if v.strip()]
+    icons = {}
+    while len(values) >= 2:
+        width, height = values[0], values[1]
+        pixels = values[2:2 + width * height]
+        values = values[2 + width * height:]
+        image = Image.new("RGBA", (width, height))
+        image.putdata([((p >> 16) & 255, (p >> 8) & 255, p & 255, p >> 24) for p in pixels])
+        icons[width] = image
+    return icons
+
+
+def program_icon(side):
+    """The image of that side in the program's icon (assets/windows/MAINICON.ico)."""
+    icon = Image.open(configured_path("assets") / "windows" / "MAINICON.ico")
+    icon.size = (side, side)
+    return icon.convert("RGBA")
+
+
+def differing_pixels(shown, drawn):
+    """Pixels of two RGBA images that differ, looking at colour only where they are opaque."""
+    def differ(a, b):
+        if (a[3] > 127) != (b[3] > 127):
+            return True
+        return a[3] > 127 and max(abs(x - y) for x, y in zip(a[:3], b[:3])) > 8
+    return sum(differ(a, b) for a, b in zip(shown.getdata(), drawn.getdata()))
 
 
 class WineStart:
@@ -98,16 +137,37 @@ class ProgramUnderWine(WineStart, CorvulineTestCase):
         self.screen.press("alt+F4")
         self.assert_exits_with(0)
 
-    def test_a_copy_named_repair_exe_is_repair_on_the_taskbar(self):
-        with tempfile.TemporaryDirectory() as folder:
-            copy = Path(folder) / "REPAIR.EXE"
-            shutil.copyfile(configured_path("corvuline"), copy)
-            main = self.start_corvuline(path=copy)
-            self.assertNotEqual(self.screen.visible_windows("^Repair$"), [],
-                                "no taskbar window named Repair: " + self.screen.window_tree())
-            self.client_of(main, *MAIN_CLIENT_SIZE)
-            self.close_with_close_box(main)
-            self.assert_exits_with(0)
+    def test_a_copy_is_on_the_taskbar_by_its_name_in_lower_case_but_the_first_letter(self):
+        for file_name, title in (("REPAIR.EXE", "Repair"), ("RÉPARER.EXE", "Réparer")):
+            with self.subTest(file_name=file_name), tempfile.TemporaryDirectory() as folder:
+                copy = Path(folder) / file_name
+                shutil.copyfile(configured_path("corvuline"), copy)
+                main = self.start_corvuline(path=copy)
+                self.assertNotEqual(self.screen.visible_windows(f"^{title}$"), [],
+                                    f"no taskbar window named {title}: "
+                                    + self.screen.window_tree())
+                self.client_of(main, *MAIN_CLIENT_SIZE)
+                self.close_with_close_box(main)
+                self.assert_exits_with(0)
+
+    def test_the_taskbar_entry_shows_the_icon_drawn_for_each_size(self):
+        main = self.start_corvuline()
+        self.check_taskbar_icons(96)
+        self.client_of(main, *MAIN_CLIENT_SIZE)
+        self.close_with_close_box(main)
+        self.assert_exits_with(0)
+        with WineSession(dpi=144) as self.wine:
+            self.screen = self.wine.screen
+            self.start_corvuline()
+            self.check_taskbar_icons(144)
+
+    def check_taskbar_icons(self, ppi):
+        entry = self.screen.find_visible_window("^corvuline$")
+        icons = window_icons(self.screen, entry)
+        self.assertEqual(set(icons), set(ICON_SIDES[ppi]), f"icon sides at {ppi} ppi")
+        for side, shown in icons.items():
+            self.assertEqual(differing_pixels(shown, program_icon(side)), 0,
+                             f"the {side} x {side} icon at {ppi} ppi is not the one drawn for it")
 
     def test_a_window_that_cannot_be_built_shows_application_error_and_exits_1(self):
         self.start_corvuline("broken_start", window_name="^Application Error$")

@@ -195,6 +195,31 @@ class WineSession:
         written to the prefix's files."""
         end_wineserver(self.environment(), timeout)
 
+    def processes(self):
+        """The command lines of the processes that run in this session's prefix, Wine's own
+        services among them, as Wine names them ("C:\\windows\\system32\\services.exe")."""
+        prefix = ("WINEPREFIX=" + self.prefix).encode()
+        found = []
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open(f"/proc/{pid}/environ", "rb") as environ:
+                    if prefix not in environ.read().split(b"\0"):
+                        continue
+                with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
+                    found.append(cmdline.read().replace(b"\0", b" ").decode(errors="replace"))
+            except OSError:
+                continue  # ended meanwhile, or not ours to read
+        return found
+
+    def wait_until_ended(self, program_name, timeout=WINE_TOOL_SECONDS):
+        """Waits until no process of the session runs a program of that file name
+        ("Un.exe"), while others (a program under test) go on."""
+        deadline = time.monotonic() + timeout
+        while any(("\\" + program_name).lower() in line.lower() for line in self.processes()):
+            if time.monotonic() > deadline:
+                raise AssertionError(f"{program_name} still runs after {timeout} s")
+            time.sleep(0.2)
+
     def drive_c(self, *parts):
         return os.path.join(self.prefix, "drive_c", *parts)
 

@@ -20,6 +20,14 @@ TEST(ApplicationTitle, TakesTheFileNameBeforeTheFirstDotWithTheRestInLowerCase) 
       {"x", "x"},
       {"/dir.with.dots/Name", "Name"},
       {".hidden", ""},
+      // The first character whole, and letters beyond ASCII lowered too.
+      {"RÉPARER.EXE", "Réparer"},
+      {"C:\\Shop\\ÉCRAN.EXE", "Écran"},
+      {"/opt/ŁÓDŹ", "Łódź"},
+      {"ΣΧΈΔΙΟ.exe", "Σχέδιο"},
+      {"РЕМОНТ.EXE", "Ремонт"},
+      {"\xF0\x90\x90\x80\xF0\x90\x90\x81X", "\xF0\x90\x90\x80\xF0\x90\x90\xA9x"},  // Deseret
+      {"修理.EXE", "修理"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(TApplication::titleFromExecutable(c.path), c.title) << c.path;
