@@ -78,7 +78,7 @@ void TForm::Show() {
 void TForm::Hide() {
   if (!visible()) return;
   setVisible(false);
-  capture_ = nullptr;
+  cancelCapture();
   deactivate();
   application_.formHidden(*this);
 }
@@ -189,6 +189,7 @@ void TForm::handleMessage(const Message& message) {
                  [&](const KeyDown& k) {
                    if (takesInput) handleKey(k);
                  },
+                 [&](const CaptureLost&) { cancelCapture(); },
                  [&](const CloseRequest&) {
                    if (takesInput)
                      Close();
@@ -219,6 +220,12 @@ Point localTo(const TControl& c, Point p) {
   return {p.x - o.x, p.y - o.y};
 }
 }  // namespace
+
+void TForm::cancelCapture() {
+  TControl* holder = capture_;
+  capture_ = nullptr;
+  if (holder != nullptr) holder->captureLost();
+}
 
 void TForm::handleMouseDown(const MouseDown& m) {
   TControl* target = capture_ != nullptr ? capture_ : controlAt(m.position);

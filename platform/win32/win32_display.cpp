@@ -36,6 +36,7 @@
 #include "platform/click_counter.h"
 #include "platform/color.h"
 #include "platform/win32/dib_image.h"
+#include "platform/win32/procedure_guard.h"
 #include "platform/win32/scheme_colors.h"
 #include "platform/win32/virtual_keys.h"
 #include "platform/win32/wide_text.h"
@@ -130,6 +131,9 @@ class Win32Display : public Display {
 
   LRESULT formMessage(Win32Window& w, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT applicationMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  // No exception leaves a window procedure: it is kept here and thrown again once Windows has
+  // returned to the adapter (rethrowFromProcedures).
+  ProcedureGuard& procedureGuard() { return guard_; }
 
  private:
   Win32Window* find(WindowId id);
@@ -138,11 +142,14 @@ class Win32Display : public Display {
   FrameInsets frameInsets(UINT dpi) const;
   void mouseDown(Win32Window& w, MouseButton button, LPARAM lParam);
   void mouseUp(Win32Window& w, MouseButton button, WPARAM wParam, LPARAM lParam);
-  void keyDown(Win32Window& w, WPARAM virtualKey);
+  void keyDown(Win32Window& w, WPARAM virtualKey, LPARAM lParam);
+  void captureChanged(Win32Window& w, HWND newCapture);
   void paint(Win32Window& w);
   void keepLayoutAtNewDensity(Win32Window& w, WPARAM wParam, const RECT& suggested);
   void readColorScheme();
-  void releaseOwner(Win32Window& w);
+  void enableOwner(Win32Window& w);
+  void restoreOwner(Win32Window& w);
+  void rethrowFromProcedures() { guard_.rethrow(); }
   void forwardActivation();
 
   std::string title_;
@@ -152,6 +159,8 @@ class Win32Display : public Display {
   std::map<WindowId, std::unique_ptr<Win32Window>> windows_;
   std::deque<std::pair<WindowId, Message>> pending_;
   ClickCounter clicks_;
+  ProcedureGuard guard_;
+  bool releasingCapture_ = false;  // the adapter itself gives the capture back
   HWND lastActive_ = nullptr;
   bool activating_ = false;  // the layer itself is activating a window
   int pixelsPerInch_ = 96;
@@ -168,7 +177,9 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
   }
   auto* w = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (w == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
-  return w->display->formMessage(*w, message, wParam, lParam);
+  return w->display->procedureGuard().run(LRESULT{0}, [&] {
+    return w->display->formMessage(*w, message, wParam, lParam);
+  });
 }
 
 LRESULT CALLBACK applicationProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -178,7 +189,10 @@ LRESULT CALLBACK applicationProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
   }
   auto* display = reinterpret_cast<Win32Display*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (display == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
-  return display->applicationMessage(hwnd, message, wParam, lParam);
+  // A failed WM_QUERYENDSESSION still lets the session end.
+  const LRESULT fallback = message == WM_QUERYENDSESSION ? TRUE : 0;
+  return display->procedureGuard().run(
+      fallback, [&] { return display->applicationMessage(hwnd, message, wParam, lParam); });
 }
 
 Win32Display::Win32Display(std::string title) : title_(std::move(title)) {}
@@ -274,18 +288,20 @@ Display::WindowId Win32Display::createWindow(const std::string& caption, const R
     SetWindowPos(w.hwnd, nullptr, 0, 0, outer.width + dw, outer.height + dh,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   windows_.emplace(w.id, std::move(owned));
+  rethrowFromProcedures();
   return w.id;
 }
 
 void Win32Display::destroyWindow(WindowId id) {
   Win32Window* w = find(id);
   if (w == nullptr) return;
-  releaseOwner(*w);
+  enableOwner(*w);
   if (lastActive_ == w->hwnd) lastActive_ = nullptr;
   SetWindowLongPtrW(w->hwnd, GWLP_USERDATA, 0);
   DestroyWindow(w->hwnd);
   std::erase_if(pending_, [id](const auto& p) { return p.first == id; });
   windows_.erase(id);
+  rethrowFromProcedures();
 }
 
 void Win32Display::setCaption(WindowId id, const std::string& caption) {
@@ -295,6 +311,7 @@ void Win32Display::setCaption(WindowId id, const std::string& caption) {
 void Win32Display::setPosition(WindowId id, Point p) {
   if (Win32Window* w = find(id))
     SetWindowPos(w->hwnd, nullptr, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  rethrowFromProcedures();
 }
 
 void Win32Display::show(WindowId id) {
@@ -304,15 +321,19 @@ void Win32Display::show(WindowId id) {
   if (w->role == WindowRole::Main && !IsWindowVisible(application_))
     ShowWindow(application_, SW_SHOWNA);
   ShowWindow(w->hwnd, SW_SHOWNA);
+  rethrowFromProcedures();
 }
 
 void Win32Display::hide(WindowId id) {
   Win32Window* w = find(id);
   if (w == nullptr) return;
-  // The owner is enabled first, so that Windows can give it the activation this window leaves.
-  releaseOwner(*w);
+  // The owner is enabled first, so that Windows can give it the activation this window leaves;
+  // the owner changes back only once the window is hidden, as Windows allows.
+  enableOwner(*w);
   ShowWindow(w->hwnd, SW_HIDE);
+  restoreOwner(*w);
   if (w->role == WindowRole::Main) ShowWindow(application_, SW_HIDE);
+  rethrowFromProcedures();
 }
 
 void Win32Display::activate(WindowId id) {
@@ -322,24 +343,32 @@ void Win32Display::activate(WindowId id) {
   SetForegroundWindow(w->hwnd);
   SetActiveWindow(w->hwnd);
   activating_ = false;
+  rethrowFromProcedures();
 }
 
 void Win32Display::setModalFor(WindowId modal, WindowId parent) {
   Win32Window* m = find(modal);
   Win32Window* p = find(parent);
   if (m == nullptr || p == nullptr || m == p) return;
-  releaseOwner(*m);
+  enableOwner(*m);
   SetWindowLongPtrW(m->hwnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(p->hwnd));
   // EnableWindow answers whether the window was disabled already: then another modal window
-  // holds it, and gives it back itself.
+  // holds it, and gives it back itself. Disabling it sends it WM_CANCELMODE: a press held on it
+  // ends.
   if (!EnableWindow(p->hwnd, FALSE)) m->disabledOwner = p->hwnd;
+  rethrowFromProcedures();
 }
 
-void Win32Display::releaseOwner(Win32Window& w) {
+void Win32Display::enableOwner(Win32Window& w) {
   if (w.disabledOwner == nullptr) return;
   EnableWindow(w.disabledOwner, TRUE);
   w.disabledOwner = nullptr;
-  SetWindowLongPtrW(w.hwnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(application_));
+}
+
+void Win32Display::restoreOwner(Win32Window& w) {
+  const auto application = reinterpret_cast<LONG_PTR>(application_);
+  if (GetWindowLongPtrW(w.hwnd, GWLP_HWNDPARENT) != application)
+    SetWindowLongPtrW(w.hwnd, GWLP_HWNDPARENT, application);
 }
 
 SurfaceView Win32Display::windowSurface(WindowId id) {
@@ -381,21 +410,32 @@ void Win32Display::mouseDown(Win32Window& w, MouseButton button, LPARAM lParam) 
   const int clicks = clicks_.press(w.id, button, {screen.x, screen.y},
                                    static_cast<std::uint32_t>(GetMessageTime()),
                                    static_cast<int>(GetDoubleClickTime()), distance);
-  if (GetCapture() != w.hwnd) SetCapture(w.hwnd);
   post(w.id, MouseDown{button, local, clicks});
+  if (GetCapture() != w.hwnd) SetCapture(w.hwnd);
 }
 
 void Win32Display::mouseUp(Win32Window& w, MouseButton button, WPARAM wParam, LPARAM lParam) {
-  if ((wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0 && GetCapture() == w.hwnd)
-    ReleaseCapture();
   post(w.id, MouseUp{button, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}});
+  if ((wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0 && GetCapture() == w.hwnd) {
+    releasingCapture_ = true;
+    ReleaseCapture();
+    releasingCapture_ = false;
+  }
 }
 
-void Win32Display::keyDown(Win32Window& w, WPARAM virtualKey) {
+void Win32Display::captureChanged(Win32Window& w, HWND newCapture) {
+  // Taken by another window or by the system (Alt+Tab, the Windows key, a box that opens during
+  // the press): the press ends without a click, as a release outside would end it.
+  if (releasingCapture_ || newCapture == w.hwnd) return;
+  post(w.id, CaptureLost{});
+}
+
+void Win32Display::keyDown(Win32Window& w, WPARAM virtualKey, LPARAM lParam) {
   const Modifiers modifiers{(GetKeyState(VK_SHIFT) & 0x8000) != 0,
                             (GetKeyState(VK_CONTROL) & 0x8000) != 0,
                             (GetKeyState(VK_MENU) & 0x8000) != 0};
-  post(w.id, KeyDown{keyOfVirtualKey(static_cast<unsigned>(virtualKey)), modifiers});
+  post(w.id, keyDownOf(static_cast<unsigned>(virtualKey), static_cast<std::uint64_t>(lParam),
+                       modifiers));
 }
 
 void Win32Display::keepLayoutAtNewDensity(Win32Window& w, WPARAM wParam, const RECT& suggested) {
@@ -432,8 +472,16 @@ LRESULT Win32Display::formMessage(Win32Window& w, UINT message, WPARAM wParam, L
       mouseUp(w, MouseButton::Middle, wParam, lParam);
       return 0;
     case WM_KEYDOWN:
-      keyDown(w, wParam);
+      keyDown(w, wParam, lParam);
       return 0;
+    case WM_CAPTURECHANGED:
+      captureChanged(w, reinterpret_cast<HWND>(lParam));
+      return 0;
+    case WM_CANCELMODE:
+      // DefWindowProc gives the capture back (WM_CAPTURECHANGED); a window without the capture
+      // may still hold a press the layer knows of.
+      if (GetCapture() != w.hwnd) post(w.id, CaptureLost{});
+      break;
     case WM_CLOSE:
       // The close box, the system menu's Close and Alt+F4 (which DefWindowProc turns into the
       // system menu's Close) all come here once; the layer decides, and the window stays.
@@ -512,9 +560,10 @@ void Win32Display::readColorScheme() {
       schemeOfSysColors([](int index) { return static_cast<std::uint32_t>(GetSysColor(index)); });
   if (scheme == colorScheme()) return;
   setColorScheme(scheme);
-  // Everything drawn in the old scheme is drawn again.
+  // Everything drawn in the old scheme is drawn again: also what is hidden now (minimized, or a
+  // dialog between two showings), which Windows would show from its old pixels.
   for (auto& [id, w] : windows_)
-    if (IsWindowVisible(w->hwnd)) post(id, Exposed{});
+    if (w->image.made()) post(id, Exposed{});
 }
 
 void Win32Display::pumpEvents(const Sink& sink, bool wait) {
@@ -527,7 +576,9 @@ void Win32Display::pumpEvents(const Sink& sink, bool wait) {
       }
       TranslateMessage(&msg);  // Alt+Space opens the system menu through the character it makes
       DispatchMessageW(&msg);
+      rethrowFromProcedures();
     }
+    rethrowFromProcedures();  // PeekMessage itself hands sent messages to the procedures
     if (!pending_.empty()) {
       std::deque<std::pair<WindowId, Message>> delivered;
       delivered.swap(pending_);
@@ -547,6 +598,7 @@ bool Win32Display::showSystemErrorBox(const std::string& caption, const std::str
   const UINT style =
       MB_OK | MB_ICONERROR | MB_SETFOREGROUND | (owner == nullptr ? MB_TASKMODAL : 0);
   MessageBoxW(owner, wide(text).c_str(), wide(caption).c_str(), style);
+  rethrowFromProcedures();
   return true;
 }
 
