@@ -62,8 +62,7 @@ struct Moved {
 // The session ends (log-off, shut-down, a termination signal).
 struct Quit {};
 
-using Message =
-    std::variant<MouseDown, MouseUp, KeyDown, CaptureLost, CloseRequest, Activated, Exposed, Moved,
-                 Quit>;
+using Message = std::variant<MouseDown, MouseUp, KeyDown, CaptureLost, CloseRequest, Activated,
+                             Exposed, Moved, Quit>;
 
 }  // namespace platform

@@ -7,17 +7,23 @@
 //   corner and sized by its client area. All are owned by a hidden application window whose text
 //   is the title and whose icon is MAINICON: the program's one taskbar entry. Minimizing and
 //   restoring it from the taskbar hides and shows the forms, as Windows does with owned windows.
+//   Its taskbar thumbnail and live preview are the main window's picture (taskbar_preview.h).
 // - Modal showing: the dialog is owned by the main window, which is disabled (EnableWindow) while
 //   the dialog is up, so Windows keeps the dialog above it and brings it forward on a click.
 // - Pixels: each window's image is a DIB section; WM_PAINT is answered from it, also while Windows
 //   runs its own move loop.
 // - Input: mouse presses and releases with capture (SetCapture), double clicks by the system's
-//   double-click time and rectangle; keys by virtual-key code with Shift, Ctrl and Alt. The close
-//   box, the system menu's Close and Alt+F4 reach the layer as one close request each: Windows
-//   turns Alt+F4 into the system menu's Close, and the layer never sees it as a key.
+//   double-click time and rectangle; a capture taken away (WM_CAPTURECHANGED, WM_CANCELMODE) as a
+//   lost capture; keys by virtual-key code with Shift, Ctrl and Alt, a held key's repeats marked
+//   as such. The close box, the system menu's Close and Alt+F4 reach the layer as one close
+//   request each: Windows turns Alt+F4 into the system menu's Close, and the layer never sees it
+//   as a key.
 // - The desktop: its density (GetDpiForWindow where Windows has it, else LOGPIXELSY), its colour
 //   scheme (GetSysColor, at start and on WM_SYSCOLORCHANGE), log-off and shut-down (the session
-//   may end; the program then ends as when its main window is closed), its error box (MessageBoxW).
+//   may end; the program then ends as when its main window is closed), its error box (MessageBoxW),
+//   also for a start that fails before any window exists.
+// - Errors: no C++ exception crosses a window procedure; one raised while a message is handled is
+//   kept and thrown again from the call that made Windows handle it (procedure_guard.h).
 //
 // What it leaves alone: the forms' own icons (tool windows show none), mouse motion and wheel, key
 // releases and typed characters, resizing, and a change of density while running (a window moved
@@ -38,6 +44,7 @@
 #include "platform/win32/dib_image.h"
 #include "platform/win32/procedure_guard.h"
 #include "platform/win32/scheme_colors.h"
+#include "platform/win32/taskbar_preview.h"
 #include "platform/win32/virtual_keys.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_frame.h"
@@ -150,7 +157,9 @@ class Win32Display : public Display {
   void enableOwner(Win32Window& w);
   void restoreOwner(Win32Window& w);
   void rethrowFromProcedures() { guard_.rethrow(); }
+  [[noreturn]] void unavailable(const std::string& reason) const;
   void forwardActivation();
+  void sendLivePreview();
 
   std::string title_;
   HINSTANCE instance_ = GetModuleHandleW(nullptr);
@@ -160,6 +169,7 @@ class Win32Display : public Display {
   std::deque<std::pair<WindowId, Message>> pending_;
   ClickCounter clicks_;
   ProcedureGuard guard_;
+  TaskbarPreview preview_;
   bool releasingCapture_ = false;  // the adapter itself gives the capture back
   HWND lastActive_ = nullptr;
   bool activating_ = false;  // the layer itself is activating a window
@@ -177,9 +187,8 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
   }
   auto* w = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (w == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
-  return w->display->procedureGuard().run(LRESULT{0}, [&] {
-    return w->display->formMessage(*w, message, wParam, lParam);
-  });
+  return w->display->procedureGuard().run(
+      LRESULT{0}, [&] { return w->display->formMessage(*w, message, wParam, lParam); });
 }
 
 LRESULT CALLBACK applicationProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -216,12 +225,14 @@ void Win32Display::open() {
   form.lpfnWndProc = formProc;
   form.lpszClassName = kFormClass;
   if (RegisterClassExW(&application) == 0 || RegisterClassExW(&form) == 0)
-    throw DisplayUnavailable("cannot register the window classes");
+    unavailable("cannot register the window classes");
 
   const Point centre = centreOfScreen(screenSize());
   application_ = CreateWindowExW(0, kApplicationClass, wide(title_).c_str(), kApplicationStyle,
                                  centre.x, centre.y, 0, 0, nullptr, nullptr, instance_, this);
-  if (application_ == nullptr) throw DisplayUnavailable("cannot create the application window");
+  if (application_ == nullptr) unavailable("cannot create the application window");
+  // The entry has no size: its thumbnail and preview are the main window's picture.
+  preview_.enable(application_);
 
   if (user32_.getDpiForWindow != nullptr) {
     pixelsPerInch_ = static_cast<int>(user32_.getDpiForWindow(application_));
@@ -242,6 +253,15 @@ Win32Display::~Win32Display() {
   if (application_ != nullptr) DestroyWindow(application_);
   UnregisterClassW(kFormClass, instance_);
   UnregisterClassW(kApplicationClass, instance_);
+}
+
+void Win32Display::unavailable(const std::string& reason) const {
+  // A program started from Explorer has no console: the error goes to the user in a box of its
+  // own before the program ends, as well as to standard error.
+  const std::string text = "Cannot open the windows (" + reason + ").";
+  MessageBoxW(nullptr, wide(text).c_str(), wide(title_).c_str(),
+              MB_OK | MB_ICONERROR | MB_SETFOREGROUND | MB_TASKMODAL);
+  throw DisplayUnavailable(reason);
 }
 
 Win32Window* Win32Display::find(WindowId id) {
@@ -279,7 +299,7 @@ Display::WindowId Win32Display::createWindow(const std::string& caption, const R
       windowRectOf({r.left, r.top}, w.client, frameInsets(static_cast<UINT>(pixelsPerInch_)));
   CreateWindowExW(kFormExStyle, kFormClass, wide(caption).c_str(), kFormStyle, outer.left,
                   outer.top, outer.width, outer.height, application_, nullptr, instance_, &w);
-  if (w.hwnd == nullptr) throw DisplayUnavailable("cannot create a window");
+  if (w.hwnd == nullptr) unavailable("cannot create a window");
   // The frame Windows made is the one that counts: the client area gets the size asked for.
   RECT client;
   GetClientRect(w.hwnd, &client);
@@ -386,6 +406,7 @@ void Win32Display::present(WindowId id, std::span<const Rect> dirty) {
     for (const Rect& r : dirty) w->image.draw(dc, r);
     ReleaseDC(w->hwnd, dc);
   }
+  if (w->role == WindowRole::Main) preview_.invalidate();
 }
 
 void Win32Display::paint(Win32Window& w) {
@@ -434,8 +455,8 @@ void Win32Display::keyDown(Win32Window& w, WPARAM virtualKey, LPARAM lParam) {
   const Modifiers modifiers{(GetKeyState(VK_SHIFT) & 0x8000) != 0,
                             (GetKeyState(VK_CONTROL) & 0x8000) != 0,
                             (GetKeyState(VK_MENU) & 0x8000) != 0};
-  post(w.id, keyDownOf(static_cast<unsigned>(virtualKey), static_cast<std::uint64_t>(lParam),
-                       modifiers));
+  post(w.id,
+       keyDownOf(static_cast<unsigned>(virtualKey), static_cast<std::uint64_t>(lParam), modifiers));
 }
 
 void Win32Display::keepLayoutAtNewDensity(Win32Window& w, WPARAM wParam, const RECT& suggested) {
@@ -544,6 +565,14 @@ LRESULT Win32Display::applicationMessage(HWND hwnd, UINT message, WPARAM wParam,
     case WM_SYSCOLORCHANGE:
       readColorScheme();
       return 0;
+    case WM_DWMSENDICONICTHUMBNAIL:
+      // The largest size the thumbnail may have: width in the high word, height in the low.
+      if (Win32Window* main = mainWindow(); main != nullptr && main->image.made())
+        preview_.sendThumbnail(main->image.pixels(), {HIWORD(lParam), LOWORD(lParam)});
+      return 0;
+    case WM_DWMSENDICONICLIVEPREVIEWBITMAP:
+      sendLivePreview();
+      return 0;
     case WM_GETMINMAXINFO: {
       // The application window has no size at all.
       auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
@@ -553,6 +582,17 @@ LRESULT Win32Display::applicationMessage(HWND hwnd, UINT message, WPARAM wParam,
     default:
       return DefWindowProcW(hwnd, message, wParam, lParam);
   }
+}
+
+void Win32Display::sendLivePreview() {
+  Win32Window* main = mainWindow();
+  if (main == nullptr || !main->image.made()) return;
+  // The preview stands where the main window is: its client area's place from the entry's
+  // corner.
+  RECT entry;
+  POINT client{0, 0};
+  if (!GetWindowRect(application_, &entry) || !ClientToScreen(main->hwnd, &client)) return;
+  preview_.sendLivePreview(main->image.pixels(), {client.x - entry.left, client.y - entry.top});
 }
 
 void Win32Display::readColorScheme() {

@@ -15,13 +15,13 @@ void requestDetectableAutoRepeat(xcb_connection_t* connection) {
   if (xkb == nullptr || !xkb->present) return;
   // XKB answers a client only once it has asked to use it; asking again later (the keyboard map's
   // set-up does) is harmless.
-  xcb_discard_reply(connection, xcb_xkb_use_extension(connection, XCB_XKB_MAJOR_VERSION,
-                                                      XCB_XKB_MINOR_VERSION)
-                                    .sequence);
+  xcb_discard_reply(
+      connection,
+      xcb_xkb_use_extension(connection, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION).sequence);
   constexpr std::uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
-  xcb_discard_reply(connection, xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD,
-                                                         flag, flag, 0, 0, 0)
-                                    .sequence);
+  xcb_discard_reply(
+      connection,
+      xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0).sequence);
 }
 
 }  // namespace platform::xcb

@@ -204,12 +204,11 @@ XWindow* XcbDisplay::find(xcb_window_t id) {
 Display::WindowId XcbDisplay::createWindow(const std::string& caption, const Rect& r,
                                            WindowRole role) {
   const xcb_window_t id = xcb_generate_id(connection_);
-  const std::uint32_t values[] = {XCB_GRAVITY_NORTH_WEST,
-                                  XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY |
-                                      XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_KEY_PRESS |
-                                      XCB_EVENT_MASK_KEY_RELEASE |
-                                      XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
-                                      XCB_EVENT_MASK_PROPERTY_CHANGE};
+  const std::uint32_t values[] = {
+      XCB_GRAVITY_NORTH_WEST, XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY |
+                                  XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_KEY_PRESS |
+                                  XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_BUTTON_PRESS |
+                                  XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_PROPERTY_CHANGE};
   xcb_create_window(connection_, XCB_COPY_FROM_PARENT, id, screen_->root,
                     static_cast<std::int16_t>(r.left), static_cast<std::int16_t>(r.top),
                     static_cast<std::uint16_t>(r.width), static_cast<std::uint16_t>(r.height), 0,
