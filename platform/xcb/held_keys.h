@@ -14,6 +14,7 @@ class HeldKeys {
   // A key went down; returns true when it was down already: a repeat.
   bool press(std::uint8_t keycode);
   void release(std::uint8_t keycode);
+  bool none() const { return down_.none(); }
   // Keeps only the keys that `keymap` (QueryKeymap's 32 bytes, a bit per keycode) says are down:
   // a key let go while another program had the keyboard sent its release there.
   void keepOnly(const std::array<std::uint8_t, 32>& keymap);

@@ -473,6 +473,7 @@ void XcbDisplay::keyPress(const xcb_key_press_event_t& k, const Sink& sink) {
 }
 
 void XcbDisplay::forgetKeysLetGoElsewhere() {
+  if (heldKeys_.none()) return;  // nothing to ask the server about
   xcb_query_keymap_reply_t* reply =
       xcb_query_keymap_reply(connection_, xcb_query_keymap(connection_), nullptr);
   if (reply == nullptr) return;
