@@ -138,6 +138,20 @@ Display::Sink TApplication::queueSink() {
   };
 }
 
+void TApplication::pumpDisplay(const Display::Sink& sink, bool wait) {
+  try {
+    display_->pumpEvents(sink, wait);
+  } catch (const DisplayLost&) {
+    throw;
+  } catch (const DisplayUnavailable&) {
+    throw;
+  } catch (const std::exception& error) {
+    // Raised while the system's message was handled (the display keeps it until it is back from
+    // the system): shown like an error of a handler, and the loop goes on.
+    handleException(error);
+  }
+}
+
 void TApplication::dispatchNext() {
   auto [form, message] = std::move(queue_.front());
   queue_.pop_front();
@@ -154,7 +168,7 @@ void TApplication::retryFailedPaints() {
 
 void TApplication::handleMessage() {
   const Display::Sink sink = queueSink();
-  if (queue_.empty() && display_) display_->pumpEvents(sink, false);
+  if (queue_.empty() && display_) pumpDisplay(sink, false);
   if (queue_.empty()) {
     // Idle: paint, then let the idle hook act or wait for the next event. The caller looks at
     // its own condition again either way.
@@ -162,7 +176,7 @@ void TApplication::handleMessage() {
     if (terminated_) return;
     if (onIdle && onIdle()) return;
     if (!display_) throw std::logic_error("the message loop has nothing to wait for");
-    display_->pumpEvents(sink, true);
+    pumpDisplay(sink, true);
     if (queue_.empty()) return;
   }
   dispatchNext();
@@ -171,7 +185,7 @@ void TApplication::handleMessage() {
 void TApplication::processMessages() {
   const Display::Sink sink = queueSink();
   for (;;) {
-    if (display_) display_->pumpEvents(sink, false);
+    if (display_) pumpDisplay(sink, false);
     if (queue_.empty()) break;
     dispatchNext();
   }
@@ -322,6 +336,7 @@ std::vector<TForm*> TApplication::disableFormsExcept(const TForm& form) {
   for (const auto& f : forms_) {
     if (f.get() == &form || !f->visible() || !f->enabled()) continue;
     f->setEnabled(false);
+    f->cancelCapture();  // a press held on it ends without a click
     disabled.push_back(f.get());
   }
   if (display_ && mainForm_ != nullptr && &form != mainForm_ && mainForm_->visible())

@@ -110,6 +110,8 @@ class TApplication {
   void paintForms();
   // Where the display hands its events: the queue of the form whose window they came to.
   Display::Sink queueSink();
+  // Hands the display's events to `sink`; an error the display raises meanwhile is shown.
+  void pumpDisplay(const Display::Sink& sink, bool wait);
   // Handles the first queued message.
   void dispatchNext();
   void paintForm(TForm& form);

@@ -22,9 +22,15 @@ void TButton::mouseUp(const MouseUp& m) {
   if (outcome == PressOutcome::Clicked) click();
 }
 
+void TButton::captureLost() {
+  if (press_.cancel()) invalidate();
+}
+
 bool TButton::keyDown(const KeyDown& k) {
   if (k.key == Key::Space || (k.key == Key::Enter && k.modifiers.none())) {
-    click();
+    // Held down, the key clicks once: a repeat that reached the next focused button (the one
+    // under a window the first click closed) would click that one too.
+    if (!k.repeat) click();
     return true;
   }
   return false;

@@ -6,7 +6,8 @@
 namespace platform {
 
 // A push button: clicked by a press and release over it, by Space, or by Enter without
-// Shift, Ctrl or Alt while it has the focus. While focused it wears the heavy default frame.
+// Shift, Ctrl or Alt while it has the focus; a key held down clicks once, its repeats click
+// nothing. While focused it wears the heavy default frame.
 class TButton : public TWinControl {
  public:
   explicit TButton(std::string name);
@@ -17,6 +18,7 @@ class TButton : public TWinControl {
   bool wantsCapture() const override { return true; }
   void mouseDown(const MouseDown& m) override;
   void mouseUp(const MouseUp& m) override;
+  void captureLost() override;
   bool keyDown(const KeyDown& k) override;
 
  private:

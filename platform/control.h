@@ -65,6 +65,8 @@ class TControl {
   virtual bool wantsCapture() const { return false; }
   virtual void mouseDown(const MouseDown&) {}
   virtual void mouseUp(const MouseUp&) {}
+  // The capture this control held ends without a release: a press ends without a click.
+  virtual void captureLost() {}
 
   // Runs the click event.
   virtual void click();
@@ -98,6 +100,7 @@ class TGraphicControl : public TControl {
   bool wantsCapture() const override { return true; }
   void mouseDown(const MouseDown& m) override;
   void mouseUp(const MouseUp& m) override;
+  void captureLost() override { press_.cancel(); }
 
  private:
   PressTracker press_;

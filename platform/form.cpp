@@ -79,7 +79,7 @@ void TForm::Show() {
 void TForm::Hide() {
   if (!visible()) return;
   setVisible(false);
-  capture_ = nullptr;
+  cancelCapture();
   deactivate();
   application_.formHidden(*this);
 }
@@ -190,6 +190,7 @@ void TForm::handleMessage(const Message& message) {
                  [&](const KeyDown& k) {
                    if (takesInput) handleKey(k);
                  },
+                 [&](const CaptureLost&) { cancelCapture(); },
                  [&](const CloseRequest&) {
                    if (takesInput)
                      Close();
@@ -223,6 +224,12 @@ Point localTo(const TControl& c, Point p) {
   return {p.x - o.x, p.y - o.y};
 }
 }  // namespace
+
+void TForm::cancelCapture() {
+  TControl* holder = capture_;
+  capture_ = nullptr;
+  if (holder != nullptr) holder->captureLost();
+}
 
 void TForm::handleMouseDown(const MouseDown& m) {
   TControl* target = capture_ != nullptr ? capture_ : controlAt(m.position);

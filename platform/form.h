@@ -73,6 +73,9 @@ class TForm : public TWinControl {
   void selectNextSibling(TWinControl* control, bool forward);
 
   void handleMessage(const Message& message);
+  // The control holding the mouse loses it: its press ends without a click. Called when the
+  // window hides, is disabled or the system takes the mouse away.
+  void cancelCapture();
 
   // Painting.
   void invalidateClientRect(const Rect& r);

@@ -35,7 +35,12 @@ struct MouseUp {
 struct KeyDown {
   Key key = Key::Other;
   Modifiers modifiers;
+  bool repeat = false;  // the key is held and the system repeats it
 };
+
+// The window lost the mouse while a button was held on it (another window or the system took
+// it): the press ends without a click, as if the button were released outside.
+struct CaptureLost {};
 
 // The window manager asks the window to close (close box, Alt+F4 of the desktop, system menu).
 struct CloseRequest {};
@@ -57,7 +62,7 @@ struct Moved {
 // The session ends (log-off, shut-down, a termination signal).
 struct Quit {};
 
-using Message =
-    std::variant<MouseDown, MouseUp, KeyDown, CloseRequest, Activated, Exposed, Moved, Quit>;
+using Message = std::variant<MouseDown, MouseUp, KeyDown, CaptureLost, CloseRequest, Activated,
+                             Exposed, Moved, Quit>;
 
 }  // namespace platform

@@ -14,4 +14,10 @@ PressOutcome PressTracker::release(const MouseUp& m, const Rect& area) {
   return area.contains(m.position) ? PressOutcome::Clicked : PressOutcome::ReleasedOutside;
 }
 
+bool PressTracker::cancel() {
+  const bool was = pressed_;
+  pressed_ = false;
+  return was;
+}
+
 }  // namespace platform

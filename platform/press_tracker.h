@@ -17,6 +17,8 @@ class PressTracker {
   bool press(const MouseDown& m);
   // A left-button release ends the press; it is a click when it happens inside `area`.
   PressOutcome release(const MouseUp& m, const Rect& area);
+  // The press ends without a click (the mouse was taken away); returns whether there was one.
+  bool cancel();
 
  private:
   bool pressed_ = false;

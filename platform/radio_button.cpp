@@ -34,7 +34,7 @@ void TRadioButton::mouseUp(const MouseUp& m) {
 
 bool TRadioButton::keyDown(const KeyDown& k) {
   if (k.key != Key::Space) return false;
-  setChecked();
+  if (!k.repeat) setChecked();
   return true;
 }
 

@@ -19,6 +19,7 @@ class TRadioButton : public TWinControl {
   bool wantsCapture() const override { return true; }
   void mouseDown(const MouseDown& m) override;
   void mouseUp(const MouseUp& m) override;
+  void captureLost() override { press_.cancel(); }
   bool keyDown(const KeyDown& k) override;
   // Gaining the focus from the keyboard or the program marks the radio button, as the
   // platform's radio buttons do; a mouse press that moves the focus marks nothing until its

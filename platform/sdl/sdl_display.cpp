@@ -3,11 +3,11 @@
 //
 // Events it turns into the layer's messages: mouse button presses and releases (left, right,
 // middle; the press with its click count), key presses (Tab, Enter and keypad Enter, Space,
-// Escape, the arrows, F4, with Shift/Ctrl/Alt; every other key as Key::Other), and of the window
-// events: close, exposed, size changed (as exposed), focus gained and moved; SDL_QUIT becomes
-// Quit for the whole session. Events it leaves alone: mouse motion and wheel, key releases, text
-// input, other mouse buttons, window shown/hidden/minimised/focus lost/enter/leave, and
-// everything else SDL reports.
+// Escape, the arrows, F4, with Shift/Ctrl/Alt, and whether SDL repeats a held key; every other key
+// as Key::Other), and of the window events: close, exposed, size changed (as exposed), focus
+// gained, focus lost (as a lost mouse capture) and moved; SDL_QUIT becomes Quit for the whole
+// session. Events it leaves alone: mouse motion and wheel, key releases, text input, other mouse
+// buttons, window shown/hidden/minimised/enter/leave, and everything else SDL reports.
 #include <SDL.h>
 #if defined(CORVULINE_WITH_X11)
 #include <X11/Xlib.h>
@@ -220,6 +220,11 @@ void translateWindowEvent(const SDL_WindowEvent& w, const Display::Sink& sink) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       sink(handleOf(w.windowID), Activated{});
       break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      // The keyboard went elsewhere (another window, the desktop's window switcher): a mouse
+      // press held on this window ends without a click.
+      sink(handleOf(w.windowID), CaptureLost{});
+      break;
     case SDL_WINDOWEVENT_MOVED: {
       const Point frame = frameOffset(SDL_GetWindowFromID(w.windowID));
       sink(handleOf(w.windowID), Moved{{w.data1 - frame.x, w.data2 - frame.y}});
@@ -245,7 +250,7 @@ void translate(const SDL_Event& e, const Display::Sink& sink, int scale) {
     case SDL_KEYDOWN: {
       const Uint16 mod = e.key.keysym.mod;
       const Modifiers m{(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0};
-      sink(handleOf(e.key.windowID), KeyDown{keyOf(e.key.keysym.sym), m});
+      sink(handleOf(e.key.windowID), KeyDown{keyOf(e.key.keysym.sym), m, e.key.repeat != 0});
       break;
     }
     case SDL_WINDOWEVENT:

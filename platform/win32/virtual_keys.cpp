@@ -34,4 +34,9 @@ Key keyOfVirtualKey(unsigned virtualKey) {
   }
 }
 
+KeyDown keyDownOf(unsigned virtualKey, std::uint64_t lParam, Modifiers modifiers) {
+  constexpr std::uint64_t kPreviousKeyState = 1u << 30;
+  return {keyOfVirtualKey(virtualKey), modifiers, (lParam & kPreviousKeyState) != 0};
+}
+
 }  // namespace platform::win32

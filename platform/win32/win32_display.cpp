@@ -7,17 +7,23 @@
 //   corner and sized by its client area. All are owned by a hidden application window whose text
 //   is the title and whose icon is MAINICON: the program's one taskbar entry. Minimizing and
 //   restoring it from the taskbar hides and shows the forms, as Windows does with owned windows.
+//   Its taskbar thumbnail and live preview are the main window's picture (taskbar_preview.h).
 // - Modal showing: the dialog is owned by the main window, which is disabled (EnableWindow) while
 //   the dialog is up, so Windows keeps the dialog above it and brings it forward on a click.
 // - Pixels: each window's image is a DIB section; WM_PAINT is answered from it, also while Windows
 //   runs its own move loop.
 // - Input: mouse presses and releases with capture (SetCapture), double clicks by the system's
-//   double-click time and rectangle; keys by virtual-key code with Shift, Ctrl and Alt. The close
-//   box, the system menu's Close and Alt+F4 reach the layer as one close request each: Windows
-//   turns Alt+F4 into the system menu's Close, and the layer never sees it as a key.
+//   double-click time and rectangle; a capture taken away (WM_CAPTURECHANGED, WM_CANCELMODE) as a
+//   lost capture; keys by virtual-key code with Shift, Ctrl and Alt, a held key's repeats marked
+//   as such. The close box, the system menu's Close and Alt+F4 reach the layer as one close
+//   request each: Windows turns Alt+F4 into the system menu's Close, and the layer never sees it
+//   as a key.
 // - The desktop: its density (GetDpiForWindow where Windows has it, else LOGPIXELSY), its colour
 //   scheme (GetSysColor, at start and on WM_SYSCOLORCHANGE), log-off and shut-down (the session
-//   may end; the program then ends as when its main window is closed), its error box (MessageBoxW).
+//   may end; the program then ends as when its main window is closed), its error box (MessageBoxW),
+//   also for a start that fails before any window exists.
+// - Errors: no C++ exception crosses a window procedure; one raised while a message is handled is
+//   kept and thrown again from the call that made Windows handle it (procedure_guard.h).
 //
 // What it leaves alone: the forms' own icons (tool windows show none), mouse motion and wheel, key
 // releases and typed characters, resizing, and a change of density while running (a window moved
@@ -36,7 +42,9 @@
 #include "platform/click_counter.h"
 #include "platform/color.h"
 #include "platform/win32/dib_image.h"
+#include "platform/win32/procedure_guard.h"
 #include "platform/win32/scheme_colors.h"
+#include "platform/win32/taskbar_preview.h"
 #include "platform/win32/virtual_keys.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_frame.h"
@@ -133,6 +141,9 @@ class Win32Display : public Display {
 
   LRESULT formMessage(Win32Window& w, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT applicationMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  // No exception leaves a window procedure: it is kept here and thrown again once Windows has
+  // returned to the adapter (rethrowFromProcedures).
+  ProcedureGuard& procedureGuard() { return guard_; }
 
  private:
   Win32Window* find(WindowId id);
@@ -141,12 +152,17 @@ class Win32Display : public Display {
   FrameInsets frameAtDensity(UINT dpi) const;
   void mouseDown(Win32Window& w, MouseButton button, LPARAM lParam);
   void mouseUp(Win32Window& w, MouseButton button, WPARAM wParam, LPARAM lParam);
-  void keyDown(Win32Window& w, WPARAM virtualKey);
+  void keyDown(Win32Window& w, WPARAM virtualKey, LPARAM lParam);
+  void captureChanged(Win32Window& w, HWND newCapture);
   void paint(Win32Window& w);
   void keepLayoutAtNewDensity(Win32Window& w, WPARAM wParam, const RECT& suggested);
   void readColorScheme();
-  void releaseOwner(Win32Window& w);
+  void enableOwner(Win32Window& w);
+  void restoreOwner(Win32Window& w);
+  void rethrowFromProcedures() { guard_.rethrow(); }
+  [[noreturn]] void unavailable(const std::string& reason) const;
   void forwardActivation();
+  void sendLivePreview();
 
   std::string title_;
   HINSTANCE instance_ = GetModuleHandleW(nullptr);
@@ -155,6 +171,9 @@ class Win32Display : public Display {
   std::map<WindowId, std::unique_ptr<Win32Window>> windows_;
   std::deque<std::pair<WindowId, Message>> pending_;
   ClickCounter clicks_;
+  ProcedureGuard guard_;
+  TaskbarPreview preview_;
+  bool releasingCapture_ = false;  // the adapter itself gives the capture back
   HWND lastActive_ = nullptr;
   bool activating_ = false;  // the layer itself is activating a window
   int pixelsPerInch_ = 96;
@@ -171,7 +190,8 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
   }
   auto* w = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (w == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
-  return w->display->formMessage(*w, message, wParam, lParam);
+  return w->display->procedureGuard().run(
+      LRESULT{0}, [&] { return w->display->formMessage(*w, message, wParam, lParam); });
 }
 
 LRESULT CALLBACK applicationProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -181,7 +201,10 @@ LRESULT CALLBACK applicationProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
   }
   auto* display = reinterpret_cast<Win32Display*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (display == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
-  return display->applicationMessage(hwnd, message, wParam, lParam);
+  // A failed WM_QUERYENDSESSION still lets the session end.
+  const LRESULT fallback = message == WM_QUERYENDSESSION ? TRUE : 0;
+  return display->procedureGuard().run(
+      fallback, [&] { return display->applicationMessage(hwnd, message, wParam, lParam); });
 }
 
 Win32Display::Win32Display(std::string title) : title_(std::move(title)) {}
@@ -213,12 +236,14 @@ void Win32Display::open() {
   form.lpfnWndProc = formProc;
   form.lpszClassName = kFormClass;
   if (RegisterClassExW(&application) == 0 || RegisterClassExW(&form) == 0)
-    throw DisplayUnavailable("cannot register the window classes");
+    unavailable("cannot register the window classes");
 
   const Point centre = centreOfScreen(screenSize());
   application_ = CreateWindowExW(0, kApplicationClass, wide(title_).c_str(), kApplicationStyle,
                                  centre.x, centre.y, 0, 0, nullptr, nullptr, instance_, this);
-  if (application_ == nullptr) throw DisplayUnavailable("cannot create the application window");
+  if (application_ == nullptr) unavailable("cannot create the application window");
+  // The entry has no size: its thumbnail and preview are the main window's picture.
+  preview_.enable(application_);
 
   if (user32_.getDpiForWindow != nullptr) {
     pixelsPerInch_ = static_cast<int>(user32_.getDpiForWindow(application_));
@@ -239,6 +264,15 @@ Win32Display::~Win32Display() {
   if (application_ != nullptr) DestroyWindow(application_);
   UnregisterClassW(kFormClass, instance_);
   UnregisterClassW(kApplicationClass, instance_);
+}
+
+void Win32Display::unavailable(const std::string& reason) const {
+  // A program started from Explorer has no console: the error goes to the user in a box of its
+  // own before the program ends, as well as to standard error.
+  const std::string text = "Cannot open the windows (" + reason + ").";
+  MessageBoxW(nullptr, wide(text).c_str(), wide(title_).c_str(),
+              MB_OK | MB_ICONERROR | MB_SETFOREGROUND | MB_TASKMODAL);
+  throw DisplayUnavailable(reason);
 }
 
 Win32Window* Win32Display::find(WindowId id) {
@@ -281,21 +315,23 @@ Display::WindowId Win32Display::createWindow(const std::string& caption, const R
       outerRectOf({r.left, r.top}, w.client, frameAtDensity(static_cast<UINT>(pixelsPerInch_)));
   CreateWindowExW(kFormExStyle, kFormClass, wide(caption).c_str(), kFormStyle, outer.left,
                   outer.top, outer.width, outer.height, application_, nullptr, instance_, &w);
-  if (w.hwnd == nullptr) throw DisplayUnavailable("cannot create a window");
+  if (w.hwnd == nullptr) unavailable("cannot create a window");
   giveClientAreaItsSize(w.hwnd, w.client);
   windows_.emplace(w.id, std::move(owned));
+  rethrowFromProcedures();
   return w.id;
 }
 
 void Win32Display::destroyWindow(WindowId id) {
   Win32Window* w = find(id);
   if (w == nullptr) return;
-  releaseOwner(*w);
+  enableOwner(*w);
   if (lastActive_ == w->hwnd) lastActive_ = nullptr;
   SetWindowLongPtrW(w->hwnd, GWLP_USERDATA, 0);
   DestroyWindow(w->hwnd);
   std::erase_if(pending_, [id](const auto& p) { return p.first == id; });
   windows_.erase(id);
+  rethrowFromProcedures();
 }
 
 void Win32Display::setCaption(WindowId id, const std::string& caption) {
@@ -305,6 +341,7 @@ void Win32Display::setCaption(WindowId id, const std::string& caption) {
 void Win32Display::setPosition(WindowId id, Point p) {
   if (Win32Window* w = find(id))
     SetWindowPos(w->hwnd, nullptr, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  rethrowFromProcedures();
 }
 
 void Win32Display::show(WindowId id) {
@@ -314,15 +351,19 @@ void Win32Display::show(WindowId id) {
   if (w->role == WindowRole::Main && !IsWindowVisible(application_))
     ShowWindow(application_, SW_SHOWNA);
   ShowWindow(w->hwnd, SW_SHOWNA);
+  rethrowFromProcedures();
 }
 
 void Win32Display::hide(WindowId id) {
   Win32Window* w = find(id);
   if (w == nullptr) return;
-  // The owner is enabled first, so that Windows can give it the activation this window leaves.
-  releaseOwner(*w);
+  // The owner is enabled first, so that Windows can give it the activation this window leaves;
+  // the owner changes back only once the window is hidden, as Windows allows.
+  enableOwner(*w);
   ShowWindow(w->hwnd, SW_HIDE);
+  restoreOwner(*w);
   if (w->role == WindowRole::Main) ShowWindow(application_, SW_HIDE);
+  rethrowFromProcedures();
 }
 
 void Win32Display::activate(WindowId id) {
@@ -332,24 +373,32 @@ void Win32Display::activate(WindowId id) {
   SetForegroundWindow(w->hwnd);
   SetActiveWindow(w->hwnd);
   activating_ = false;
+  rethrowFromProcedures();
 }
 
 void Win32Display::setModalFor(WindowId modal, WindowId parent) {
   Win32Window* m = find(modal);
   Win32Window* p = find(parent);
   if (m == nullptr || p == nullptr || m == p) return;
-  releaseOwner(*m);
+  enableOwner(*m);
   SetWindowLongPtrW(m->hwnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(p->hwnd));
   // EnableWindow answers whether the window was disabled already: then another modal window
-  // holds it, and gives it back itself.
+  // holds it, and gives it back itself. Disabling it sends it WM_CANCELMODE: a press held on it
+  // ends.
   if (!EnableWindow(p->hwnd, FALSE)) m->disabledOwner = p->hwnd;
+  rethrowFromProcedures();
 }
 
-void Win32Display::releaseOwner(Win32Window& w) {
+void Win32Display::enableOwner(Win32Window& w) {
   if (w.disabledOwner == nullptr) return;
   EnableWindow(w.disabledOwner, TRUE);
   w.disabledOwner = nullptr;
-  SetWindowLongPtrW(w.hwnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(application_));
+}
+
+void Win32Display::restoreOwner(Win32Window& w) {
+  const auto application = reinterpret_cast<LONG_PTR>(application_);
+  if (GetWindowLongPtrW(w.hwnd, GWLP_HWNDPARENT) != application)
+    SetWindowLongPtrW(w.hwnd, GWLP_HWNDPARENT, application);
 }
 
 SurfaceView Win32Display::windowSurface(WindowId id) {
@@ -367,6 +416,7 @@ void Win32Display::present(WindowId id, std::span<const Rect> dirty) {
     for (const Rect& r : dirty) w->image.draw(dc, r);
     ReleaseDC(w->hwnd, dc);
   }
+  if (w->role == WindowRole::Main) preview_.invalidate();
 }
 
 void Win32Display::paint(Win32Window& w) {
@@ -391,21 +441,32 @@ void Win32Display::mouseDown(Win32Window& w, MouseButton button, LPARAM lParam) 
   const int clicks = clicks_.press(w.id, button, {screen.x, screen.y},
                                    static_cast<std::uint32_t>(GetMessageTime()),
                                    static_cast<int>(GetDoubleClickTime()), distance);
-  if (GetCapture() != w.hwnd) SetCapture(w.hwnd);
   post(w.id, MouseDown{button, local, clicks});
+  if (GetCapture() != w.hwnd) SetCapture(w.hwnd);
 }
 
 void Win32Display::mouseUp(Win32Window& w, MouseButton button, WPARAM wParam, LPARAM lParam) {
-  if ((wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0 && GetCapture() == w.hwnd)
-    ReleaseCapture();
   post(w.id, MouseUp{button, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}});
+  if ((wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0 && GetCapture() == w.hwnd) {
+    releasingCapture_ = true;
+    ReleaseCapture();
+    releasingCapture_ = false;
+  }
 }
 
-void Win32Display::keyDown(Win32Window& w, WPARAM virtualKey) {
+void Win32Display::captureChanged(Win32Window& w, HWND newCapture) {
+  // Taken by another window or by the system (Alt+Tab, the Windows key, a box that opens during
+  // the press): the press ends without a click, as a release outside would end it.
+  if (releasingCapture_ || newCapture == w.hwnd) return;
+  post(w.id, CaptureLost{});
+}
+
+void Win32Display::keyDown(Win32Window& w, WPARAM virtualKey, LPARAM lParam) {
   const Modifiers modifiers{(GetKeyState(VK_SHIFT) & 0x8000) != 0,
                             (GetKeyState(VK_CONTROL) & 0x8000) != 0,
                             (GetKeyState(VK_MENU) & 0x8000) != 0};
-  post(w.id, KeyDown{keyOfVirtualKey(static_cast<unsigned>(virtualKey)), modifiers});
+  post(w.id,
+       keyDownOf(static_cast<unsigned>(virtualKey), static_cast<std::uint64_t>(lParam), modifiers));
 }
 
 void Win32Display::keepLayoutAtNewDensity(Win32Window& w, WPARAM wParam, const RECT& suggested) {
@@ -443,8 +504,16 @@ LRESULT Win32Display::formMessage(Win32Window& w, UINT message, WPARAM wParam, L
       mouseUp(w, MouseButton::Middle, wParam, lParam);
       return 0;
     case WM_KEYDOWN:
-      keyDown(w, wParam);
+      keyDown(w, wParam, lParam);
       return 0;
+    case WM_CAPTURECHANGED:
+      captureChanged(w, reinterpret_cast<HWND>(lParam));
+      return 0;
+    case WM_CANCELMODE:
+      // DefWindowProc gives the capture back (WM_CAPTURECHANGED); a window without the capture
+      // may still hold a press the layer knows of.
+      if (GetCapture() != w.hwnd) post(w.id, CaptureLost{});
+      break;
     case WM_CLOSE:
       // The close box, the system menu's Close and Alt+F4 (which DefWindowProc turns into the
       // system menu's Close) all come here once; the layer decides, and the window stays.
@@ -507,6 +576,14 @@ LRESULT Win32Display::applicationMessage(HWND hwnd, UINT message, WPARAM wParam,
     case WM_SYSCOLORCHANGE:
       readColorScheme();
       return 0;
+    case WM_DWMSENDICONICTHUMBNAIL:
+      // The largest size the thumbnail may have: width in the high word, height in the low.
+      if (Win32Window* main = mainWindow(); main != nullptr && main->image.made())
+        preview_.sendThumbnail(main->image.pixels(), {HIWORD(lParam), LOWORD(lParam)});
+      return 0;
+    case WM_DWMSENDICONICLIVEPREVIEWBITMAP:
+      sendLivePreview();
+      return 0;
     case WM_GETMINMAXINFO: {
       // The application window has no size at all.
       auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
@@ -518,14 +595,26 @@ LRESULT Win32Display::applicationMessage(HWND hwnd, UINT message, WPARAM wParam,
   }
 }
 
+void Win32Display::sendLivePreview() {
+  Win32Window* main = mainWindow();
+  if (main == nullptr || !main->image.made()) return;
+  // The preview stands where the main window is: its client area's place from the entry's
+  // corner.
+  RECT entry;
+  POINT client{0, 0};
+  if (!GetWindowRect(application_, &entry) || !ClientToScreen(main->hwnd, &client)) return;
+  preview_.sendLivePreview(main->image.pixels(), {client.x - entry.left, client.y - entry.top});
+}
+
 void Win32Display::readColorScheme() {
   const ColorScheme scheme =
       schemeOfSysColors([](int index) { return static_cast<std::uint32_t>(GetSysColor(index)); });
   if (scheme == colorScheme()) return;
   setColorScheme(scheme);
-  // Everything drawn in the old scheme is drawn again.
+  // Everything drawn in the old scheme is drawn again: also what is hidden now (minimized, or a
+  // dialog between two showings), which Windows would show from its old pixels.
   for (auto& [id, w] : windows_)
-    if (IsWindowVisible(w->hwnd)) post(id, Exposed{});
+    if (w->image.made()) post(id, Exposed{});
 }
 
 void Win32Display::pumpEvents(const Sink& sink, bool wait) {
@@ -538,7 +627,9 @@ void Win32Display::pumpEvents(const Sink& sink, bool wait) {
       }
       TranslateMessage(&msg);  // Alt+Space opens the system menu through the character it makes
       DispatchMessageW(&msg);
+      rethrowFromProcedures();
     }
+    rethrowFromProcedures();  // PeekMessage itself hands sent messages to the procedures
     if (!pending_.empty()) {
       std::deque<std::pair<WindowId, Message>> delivered;
       delivered.swap(pending_);
@@ -558,6 +649,7 @@ bool Win32Display::showSystemErrorBox(const std::string& caption, const std::str
   const UINT style =
       MB_OK | MB_ICONERROR | MB_SETFOREGROUND | (owner == nullptr ? MB_TASKMODAL : 0);
   MessageBoxW(owner, wide(text).c_str(), wide(caption).c_str(), style);
+  rethrowFromProcedures();
   return true;
 }
 

@@ -4,7 +4,13 @@
 #include <poll.h>
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
+// xcb/xkb.h names a field `explicit`, which C++ reserves.
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -18,6 +24,8 @@
 
 #include "platform/click_counter.h"
 #include "platform/xcb/atoms.h"
+#include "platform/xcb/detectable_auto_repeat.h"
+#include "platform/xcb/held_keys.h"
 #include "platform/xcb/keyboard.h"
 #include "platform/xcb/ping_reply.h"
 #include "platform/xcb/resources.h"
@@ -102,6 +110,8 @@ class XcbDisplay : public Display {
   void configure(const xcb_configure_notify_event_t& e, const Sink& sink);
   void expose(const xcb_expose_event_t& e, const Sink& sink);
   void focusChange(const xcb_focus_in_event_t& e, const Sink& sink);
+  void keyPress(const xcb_key_press_event_t& k, const Sink& sink);
+  void forgetKeysLetGoElsewhere();
   void propertyChange(const xcb_property_notify_event_t& e);
   void readFrameExtents(XWindow& w);
   FrameInsets frameOfNewWindow();
@@ -127,6 +137,7 @@ class XcbDisplay : public Display {
   XsettingsSource xsettings_;
   ClickCounter clicks_;
   Keyboard keyboard_;
+  HeldKeys heldKeys_;
   SignalPipe signals_;
   xcb_timestamp_t lastEventTime_ = XCB_CURRENT_TIME;
   std::set<std::tuple<int, int, int>> reportedErrors_;
@@ -157,6 +168,7 @@ XcbDisplay::XcbDisplay(xcb_connection_t* connection, int screenNumber, std::stri
   // Everything start-up needs is asked for at once; the answers come in one round trip. Shared
   // memory counts as there when the server has the extension; attaching a segment tells the rest.
   xcb_prefetch_extension_data(connection_, &xcb_shm_id);
+  xcb_prefetch_extension_data(connection_, &xcb_xkb_id);
   atoms_.request(connection_, screenNumber);
   const auto resources = xcb_get_property(connection_, 0, screen_->root, XCB_ATOM_RESOURCE_MANAGER,
                                           XCB_ATOM_STRING, 0, 1 << 16);
@@ -182,6 +194,7 @@ XcbDisplay::XcbDisplay(xcb_connection_t* connection, int screenNumber, std::stri
       dpi ? *dpi : dpiFromScreenSize(screen_->height_in_pixels, screen_->height_in_millimeters);
   const xcb_query_extension_reply_t* shm = xcb_get_extension_data(connection_, &xcb_shm_id);
   shmAvailable_ = shm != nullptr && shm->present;
+  requestDetectableAutoRepeat(connection_);
 }
 
 XcbDisplay::~XcbDisplay() {
@@ -200,11 +213,11 @@ XWindow* XcbDisplay::find(xcb_window_t id) {
 Display::WindowId XcbDisplay::createWindow(const std::string& caption, const Rect& r,
                                            WindowRole role) {
   const xcb_window_t id = xcb_generate_id(connection_);
-  const std::uint32_t values[] = {XCB_GRAVITY_NORTH_WEST,
-                                  XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY |
-                                      XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_KEY_PRESS |
-                                      XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
-                                      XCB_EVENT_MASK_PROPERTY_CHANGE};
+  const std::uint32_t values[] = {
+      XCB_GRAVITY_NORTH_WEST, XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY |
+                                  XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_KEY_PRESS |
+                                  XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_BUTTON_PRESS |
+                                  XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_PROPERTY_CHANGE};
   xcb_create_window(connection_, XCB_COPY_FROM_PARENT, id, screen_->root,
                     static_cast<std::int16_t>(r.left), static_cast<std::int16_t>(r.top),
                     static_cast<std::uint16_t>(r.width), static_cast<std::uint16_t>(r.height), 0,
@@ -423,12 +436,12 @@ void XcbDisplay::translate(const xcb_generic_event_t& e, const Sink& sink) {
         sink(handleOf(b.event), MouseUp{*button, {b.event_x, b.event_y}});
       break;
     }
-    case XCB_KEY_PRESS: {
-      const auto& k = reinterpret_cast<const xcb_key_press_event_t&>(e);
-      lastEventTime_ = k.time;
-      sink(handleOf(k.event), keyboard_.translate(k));
+    case XCB_KEY_PRESS:
+      keyPress(reinterpret_cast<const xcb_key_press_event_t&>(e), sink);
       break;
-    }
+    case XCB_KEY_RELEASE:
+      heldKeys_.release(reinterpret_cast<const xcb_key_release_event_t&>(e).detail);
+      break;
     case XCB_MAPPING_NOTIFY:
       keyboard_.mapChanged();
       break;
@@ -463,16 +476,39 @@ void XcbDisplay::translate(const xcb_generic_event_t& e, const Sink& sink) {
   }
 }
 
+void XcbDisplay::keyPress(const xcb_key_press_event_t& k, const Sink& sink) {
+  lastEventTime_ = k.time;
+  KeyDown key = keyboard_.translate(k);
+  key.repeat = heldKeys_.press(k.detail);
+  sink(handleOf(k.event), key);
+}
+
+void XcbDisplay::forgetKeysLetGoElsewhere() {
+  if (heldKeys_.none()) return;  // nothing to ask the server about
+  xcb_query_keymap_reply_t* reply =
+      xcb_query_keymap_reply(connection_, xcb_query_keymap(connection_), nullptr);
+  if (reply == nullptr) return;
+  std::array<std::uint8_t, 32> keys{};
+  std::copy(std::begin(reply->keys), std::end(reply->keys), keys.begin());
+  heldKeys_.keepOnly(keys);
+  std::free(reply);
+}
+
 void XcbDisplay::focusChange(const xcb_focus_in_event_t& f, const Sink& sink) {
-  // Focus that follows the pointer, and the focus lent to a grab and given back, are not a
-  // window manager's activation.
-  if (f.detail == XCB_NOTIFY_DETAIL_POINTER || f.mode == XCB_NOTIFY_MODE_GRAB ||
-      f.mode == XCB_NOTIFY_MODE_UNGRAB)
-    return;
-  if ((f.response_type & 0x7F) == XCB_FOCUS_OUT) {
+  const bool out = (f.response_type & 0x7F) == XCB_FOCUS_OUT;
+  if (f.detail == XCB_NOTIFY_DETAIL_POINTER) return;
+  // The keyboard went to another window or to a grab (the window manager's Alt+Tab): a mouse
+  // press held on this window ends without a click, as on the systems where the window loses
+  // the mouse with the keyboard.
+  if (out && f.mode != XCB_NOTIFY_MODE_UNGRAB && f.detail != XCB_NOTIFY_DETAIL_INFERIOR)
+    sink(handleOf(f.event), CaptureLost{});
+  // Focus lent to a grab and given back is not a window manager's activation.
+  if (f.mode == XCB_NOTIFY_MODE_GRAB || f.mode == XCB_NOTIFY_MODE_UNGRAB) return;
+  if (out) {
     if (f.event == focused_ && f.detail != XCB_NOTIFY_DETAIL_INFERIOR) focused_ = XCB_NONE;
     return;
   }
+  if (focused_ == XCB_NONE) forgetKeysLetGoElsewhere();  // back from another program
   focused_ = f.event;
   sink(handleOf(f.event), Activated{});
 }

@@ -22,7 +22,8 @@ from corvuline_case import APP_LIFETIME_SECONDS, CorvulineTestCase, configured_p
 from corvuline_layout import ABOUT_WINDOW_NAME, MAIN_WINDOW_NAME, TEST_POINT_WINDOW_NAME
 from corvuline_layout import BB5_TP_BUTTON
 from window_manager import Openbox, atom_names, stacking_order, window_ids
-from wine_session import CLASSIC_LIGHT_SCHEME, WineSession, client_rect, close_box
+from wine_session import (APPLICATION_WINDOW_CLASS, CLASSIC_LIGHT_SCHEME, WineSession, client_rect,
+                          close_box)
 
 LARGEST_FRAME_SIDE = 12
 MAIN_CLIENT_SIZE = (633, 466)
@@ -178,8 +179,9 @@ class ProgramUnderWine(WineStart, CorvulineTestCase):
         self.assert_exits_with(1)
 
     def test_the_end_of_the_session_ends_it_with_exit_code_0(self):
+        # The helper only sends the session's messages: the program must leave by itself.
         self.start_corvuline()
-        self.assertEqual(self.wine.end_session(), 0)
+        self.assertEqual(self.wine.end_session(APPLICATION_WINDOW_CLASS), 0)
         self.assert_exits_with(0)
 
     def screen_centre(self, window_id):

@@ -1,6 +1,8 @@
 """The test-point window of the real executable on an X server, opened from the main window."""
 
-from Xlib import X
+import time
+
+from Xlib import X, XK
 from Xlib import display as xdisplay
 from Xlib.ext import xtest
 
@@ -11,6 +13,8 @@ from corvuline_layout import (EXIT_BUTTON, MAIN_WINDOW, MODEL_5500_ROW, PHOTOGRA
 from window_manager import wait_for
 
 OTHER_CLIENT_SECONDS = 60
+# Longer than the server's delay before a held key repeats (660 ms by default), for a dozen repeats.
+KEY_HELD_SECONDS = 1.2
 
 
 class TestPointWindowTest(CorvulineTestCase):
@@ -70,6 +74,60 @@ class TestPointWindowTest(CorvulineTestCase):
         children = connection.screen().root.query_tree().children
         return [child.id for child in children
                 if child.get_attributes().map_state == X.IsViewable]
+
+    def reopen_with_the_focus_on_exit(self):
+        """Closed by EXIT, the window has the focus on EXIT when it opens again."""
+        window = self.open_with_enter()
+        self.screen.click(*EXIT_BUTTON.inside(TEST_POINT_WINDOW).centre())
+        self.assertTrue(self.screen.wait_until_unmapped(window), "EXIT left it shown")
+        self.assertEqual(self.open_with_enter(), window)
+        return window
+
+    def test_enter_held_on_exit_closes_the_window_once(self):
+        """The key's repeats reach the main window, whose focused "BB5 TP" must not reopen it."""
+        self.start_corvuline()
+        window = self.reopen_with_the_focus_on_exit()
+        watcher = xdisplay.Display(self.screen.display)
+        self.addCleanup(watcher.close)
+        watcher.create_resource_object("window", window).change_attributes(
+            event_mask=X.StructureNotifyMask)
+        watcher.sync()
+        keycode = watcher.keysym_to_keycode(XK.XK_Return)
+        xtest.fake_input(watcher, X.KeyPress, keycode)
+        watcher.sync()
+        time.sleep(KEY_HELD_SECONDS)
+        xtest.fake_input(watcher, X.KeyRelease, keycode)
+        watcher.sync()
+        self.assertTrue(self.screen.wait_until_unmapped(window), "Enter left it shown")
+        time.sleep(0.5)  # a late repeat would map it again within this
+        kinds = []
+        while watcher.pending_events():
+            kinds.append(watcher.next_event().type)
+        self.assertEqual(kinds.count(X.UnmapNotify), 1, "closed more than once")
+        self.assertEqual(kinds.count(X.MapNotify), 0, "opened again by a repeat")
+
+    def test_a_press_on_exit_that_loses_the_keyboard_to_a_grab_clicks_nothing(self):
+        """Another client (a window manager's window switcher) grabs the keyboard while the
+        mouse is held on EXIT: the press ends there, and its release closes nothing."""
+        self.start_corvuline()
+        window = self.open_with_enter()
+        exit_centre = EXIT_BUTTON.inside(TEST_POINT_WINDOW).centre()
+        self.screen.run_tool("xdotool", "mousemove", *map(str, exit_centre), "mousedown", "1")
+        grabber = xdisplay.Display(self.screen.display)
+        self.addCleanup(grabber.close)
+        root = grabber.screen().root
+        self.assertEqual(root.grab_keyboard(False, X.GrabModeAsync, X.GrabModeAsync,
+                                            X.CurrentTime), X.GrabSuccess)
+        grabber.sync()
+        time.sleep(0.3)
+        grabber.ungrab_keyboard(X.CurrentTime)
+        grabber.sync()
+        self.screen.run_tool("xdotool", "mouseup", "1")
+        time.sleep(1.0)  # a click would have closed it within this
+        self.assertEqual(self.screen.visible_windows(TEST_POINT_WINDOW_NAME), [window])
+        # A whole click afterwards still works.
+        self.screen.click(*exit_centre)
+        self.assertTrue(self.screen.wait_until_unmapped(window), "EXIT left it shown")
 
     def test_a_key_the_keyboard_map_turns_into_enter_while_it_runs_opens_it(self):
         self.start_corvuline()

@@ -14,7 +14,7 @@ import time
 import unittest
 from pathlib import Path
 
-from wine_session import WineSession, end_wineserver
+from wine_session import APPLICATION_WINDOW_CLASS, WineSession, end_wineserver
 
 PROBE_LIFETIME_SECONDS = 90
 WAIT_SECONDS = 30
@@ -24,6 +24,8 @@ MAIN_CORNER = (100, 100)
 MAIN_CLIENT = (200, 150)
 DIALOG_CORNER = (400, 100)
 CHANGED_FACE = (10, 120, 200)  # what the probe sets the button face to on F4
+# Longer than the desktop's delay before a held key repeats, for a few repeats.
+KEY_HELD_SECONDS = 1.2
 
 _paths = {"probe": os.environ.get("CORVULINE_WIN32_PROBE")}
 
@@ -201,9 +203,43 @@ class Win32AdapterUnderWine(unittest.TestCase):
         self.assertEqual(left - geometry.left, frame_right, "a frame of the same width each side")
 
     def test_the_end_of_the_session_ends_the_program_with_exit_code_0(self):
-        self.assertEqual(self.wine.end_session(), 0)
+        # The helper kills nothing: the probe leaves because the display handed it Quit.
+        self.assertEqual(self.wine.end_session(APPLICATION_WINDOW_CLASS), 0)
         self.assertEqual(self.probe.process.wait(WAIT_SECONDS), 0)
         self.assertIn("session Quit", self.probe.lines())
+
+    def test_a_held_key_repeats_are_marked(self):
+        self.screen.move_pointer(150, 200)
+        self.screen.run_tool("xdotool", "keydown", "Return")
+        time.sleep(KEY_HELD_SECONDS)
+        self.screen.run_tool("xdotool", "keyup", "Return")
+        self.probe.wait_for_line("main KeyDown Enter repeat")
+        enters = [line for line in self.probe.lines() if line.startswith("main KeyDown Enter")]
+        self.assertEqual(enters[0], "main KeyDown Enter", "the first press is no repeat")
+        self.assertEqual(set(enters[1:]), {"main KeyDown Enter repeat"})
+
+    def test_a_press_whose_window_is_disabled_meanwhile_loses_the_capture(self):
+        # The mouse is held on the main window while Escape opens the dialog, which disables it.
+        self.screen.run_tool("xdotool", "mousemove", "150", "160", "mousedown", "1")
+        self.probe.wait_for_line("main MouseDown left 47 41 clicks=1")
+        self.screen.press("Escape")
+        self.probe.wait_for_line("main CaptureLost")
+        self.screen.run_tool("xdotool", "mouseup", "1")
+        downs = self.probe.lines().index("main MouseDown left 47 41 clicks=1")
+        self.assertNotIn("main CaptureLost", self.probe.lines()[:downs])
+
+    def test_a_display_that_cannot_open_says_so_in_a_box(self):
+        second = self.wine.start(_paths["probe"], "open-twice",
+                                 lifetime_seconds=PROBE_LIFETIME_SECONDS)
+        self.addCleanup(second.stop)
+        box = self.screen.find_visible_window("^Probe again$")
+        self.assertTrue(second.is_running(), "the box waits for the user")
+        g = self.screen.geometry(box)
+        self.screen.move_pointer(g.left + g.width // 2, g.top + g.height // 2)
+        self.screen.press("Return")
+        self.assertEqual(second.wait(WAIT_SECONDS), 2)
+        self.assertIn("session unavailable: cannot register the window classes",
+                      second.stdout_text())
 
 
 def take_path_options():

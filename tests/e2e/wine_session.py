@@ -29,6 +29,9 @@ WINE_TOOL_SECONDS = 60
 PROGRAM_LIFETIME_SECONDS = 240
 # Wine draws with the display's 96 pixels per inch unless told otherwise.
 DEFAULT_DPI = 96
+# The window class of the Windows display's hidden application window (the taskbar entry), to
+# which the session's messages go.
+APPLICATION_WINDOW_CLASS = "CorvulineApplication"
 
 
 def wine_environment(prefix, home, display=None, **extra):
@@ -186,9 +189,19 @@ class WineSession:
                           "/d", value, "/f")
         end_wineserver(self.environment())
 
-    def end_session(self):
-        """Ends the Windows session as a log-off does (`wineboot --end-session`)."""
-        return _run(["wineboot", "--end-session"], self.environment()).returncode
+    def end_session(self, window_class):
+        """Ends the Windows session for the windows of `window_class` as a log-off does
+        (WM_QUERYENDSESSION, then WM_ENDSESSION), through the end_session helper, which kills
+        nothing (`wineboot --end-session` kills what is left, so that a program that ignored the
+        messages would still seem to end). Returns the helper's exit code: 0 when all agreed."""
+        helper = os.environ.get("CORVULINE_END_SESSION_EXE")
+        if not helper:
+            raise AssertionError("CORVULINE_END_SESSION_EXE is not set")
+        done = _run(["wine", helper, window_class], self.environment())
+        if done.returncode not in (0, 1):
+            raise AssertionError(f"end_session {window_class}: {done.returncode}, "
+                                 f"{done.stdout.decode(errors='replace')!r}")
+        return done.returncode
 
     def wait_until_idle(self, timeout=WINE_TOOL_SECONDS):
         """Waits until every Windows process of the session has ended and the registry is

@@ -60,6 +60,43 @@ TEST(ApplicationErrors, AnErrorInAHandlerIsShownAndTheLoopGoesOn) {
   EXPECT_EQ(form->activeControl(), form->cancel) << "the message after the error was handled";
 }
 
+namespace {
+// A display that fails once while it hands over events, as the Windows display does when a
+// window procedure raised an error it kept until the system returned.
+class FailingOnceDisplay : public platform::MemoryDisplay {
+ public:
+  void pumpEvents(const Sink& sink, bool wait) override {
+    if (!failed_) {
+      failed_ = true;
+      throw std::bad_alloc();
+    }
+    MemoryDisplay::pumpEvents(sink, wait);
+  }
+
+ private:
+  bool failed_ = false;
+};
+}  // namespace
+
+TEST(ApplicationErrors, AnErrorWhileTheDisplayHandsOverEventsIsShownAndTheLoopGoesOn) {
+  auto display = std::make_unique<FailingOnceDisplay>();
+  FailingOnceDisplay& screen = *display;
+  TestForm* form = nullptr;
+  TApplication app("Repair", std::move(display));
+  std::vector<std::string> boxes;
+  app.messageBox = [&](const std::string& caption, const std::string&) {
+    boxes.push_back(caption);
+  };
+  app.CreateForm(form);
+  form->Show();
+  app.activateForm(*form);
+  screen.queue(form->windowId(), platform::KeyDown{platform::Key::Tab, {}});
+  app.processMessages();
+  EXPECT_EQ(boxes, std::vector<std::string>{"Repair"});
+  app.processMessages();
+  EXPECT_EQ(form->activeControl(), form->cancel) << "the event waiting behind the error";
+}
+
 TEST(ApplicationErrors, AnErrorWhileBuildingIsReportedAsApplicationErrorWithExitCodeOne) {
   TApplication app("Repair", nullptr);
   std::string shown;

@@ -20,5 +20,17 @@ TEST(VirtualKeysTest, VirtualKeyCodesBecomeTheLayersKeys) {
   for (const Case& c : cases) EXPECT_EQ(keyOfVirtualKey(c.virtualKey), c.key) << c.virtualKey;
 }
 
+TEST(VirtualKeysTest, Bit30OfTheKeyDownTellsARepeat) {
+  // lParam as Windows sends it for Enter: repeat count 1, scan code 0x1C; a repeat also has
+  // bit 30, the key's state before the message.
+  const KeyDown first = keyDownOf(0x0D, 0x001C0001, {});
+  const KeyDown repeat = keyDownOf(0x0D, 0x401C0001, {.shift = true});
+  EXPECT_EQ(first.key, Key::Enter);
+  EXPECT_FALSE(first.repeat);
+  EXPECT_EQ(repeat.key, Key::Enter);
+  EXPECT_TRUE(repeat.repeat);
+  EXPECT_TRUE(repeat.modifiers.shift);
+}
+
 }  // namespace
 }  // namespace platform::win32
