@@ -106,6 +106,10 @@ class Display {
   // The frame the system puts around window `id`; NoWindow: around a window not made yet.
   virtual FrameInsets frameInsets(WindowId /*id*/) { return {}; }
   virtual int pixelsPerInch() const = 0;
+  // True where a picture's pixel is a unit of the layout (a CSS pixel in a browser), so that
+  // pictures grow with the windows' scale at load, drawn smoothed; elsewhere they keep their
+  // natural pixel size.
+  virtual bool picturesFollowLayoutScale() const { return false; }
   virtual int bitsPerPixel() const = 0;
 };
 
