@@ -251,7 +251,9 @@ void TForm::handleMouseUp(const MouseUp& m) {
 
 void TForm::handleKey(const KeyDown& k) {
   if (k.key == Key::F4 && k.modifiers.alt && !k.modifiers.ctrl) {
-    Close();
+    // Held down, Alt+F4 closes one window: its repeats would reach the window below and close
+    // that too (the main window, ending the program).
+    if (!k.repeat) Close();
     return;
   }
   if (activeControl_ != nullptr && activeControl_->keyDown(k)) return;

@@ -1,5 +1,7 @@
 #include "platform/radio_button.h"
 
+#include <cmath>
+
 #include "platform/outlines.h"
 #include "platform/text/text_renderer.h"
 
@@ -45,17 +47,33 @@ void TRadioButton::focusChanged(bool gained, FocusReason reason) {
 
 namespace {
 
-constexpr int kCircle = 13;
+constexpr int kDesignedCircle = 13;  // and the caption 4 pixels to its right
 
-void drawCircle(Canvas& canvas, int top, bool checked) {
+// The circle grows with the window, as its caption does, so that it keeps its size beside the
+// text on a denser screen.
+struct CircleLayout {
+  double scale;
+  int size;
+  int captionLeft;
+};
+
+CircleLayout circleLayoutFor(const Font& font) {
+  const double scale = static_cast<double>(font.scaleNumerator) / font.scaleDenominator;
+  return {scale, static_cast<int>(std::lround(kDesignedCircle * scale)),
+          static_cast<int>(std::lround((kDesignedCircle + 4) * scale))};
+}
+
+void drawCircle(Canvas& canvas, int top, const CircleLayout& layout, bool checked) {
   // A dark ring, white inside, and a black dot when marked.
-  const double c = (kCircle - 1) / 2.0;
-  for (int y = 0; y < kCircle; ++y) {
-    for (int x = 0; x < kCircle; ++x) {
+  const int size = layout.size;
+  const double c = (size - 1) / 2.0, s = layout.scale;
+  const double ring = (c - 0.6 * s) * (c - 0.6 * s), dot = 4.5 * s * s;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
       const double dx = x - c, dy = y - c, d2 = dx * dx + dy * dy;
       if (d2 > (c + 0.5) * (c + 0.5)) continue;
-      Color color = d2 > (c - 0.6) * (c - 0.6) ? clBtnDkShadow : clWindow;
-      if (checked && d2 <= 4.5) color = clWindowText;
+      Color color = d2 > ring ? clBtnDkShadow : clWindow;
+      if (checked && d2 <= dot) color = clWindowText;
       canvas.setPixel(x, top + y, color);
     }
   }
@@ -65,10 +83,11 @@ void drawCircle(Canvas& canvas, int top, bool checked) {
 
 void TRadioButton::paint(Canvas& canvas) {
   canvas.fillRect(clientRect(), clBtnFace);
-  drawCircle(canvas, (height() - kCircle) / 2, checked_);
+  const CircleLayout circle = circleLayoutFor(font());
+  drawCircle(canvas, (height() - circle.size) / 2, circle, checked_);
   const TextFlags flags{.expandTabs = false, .prefix = true};
   const Size extent = textExtent(font(), caption(), flags);
-  const int x = kCircle + 4;
+  const int x = circle.captionLeft;
   const int y = (height() - extent.height) / 2;
   drawText(canvas, x, y, font(), caption(), font().color, flags);
   if (!focused()) return;

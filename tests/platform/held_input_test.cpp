@@ -57,6 +57,18 @@ TEST_F(HeldInputTest, AClickKeyHeldDownClicksOnceEvenWhenItsRepeatsReachTheWindo
   }
 }
 
+TEST_F(HeldInputTest, AltF4HeldDownClosesOneWindow) {
+  const KeyDown altF4{Key::F4, {.alt = true}};
+  steps.push_back([&] {
+    app.post(*dialog, altF4);
+    for (int i = 0; i < 3; ++i) app.post(*main, KeyDown{Key::F4, {.alt = true}, true});
+  });
+  app.post(*main, KeyDown{Key::Enter, {}});
+  app.processMessages();
+  EXPECT_EQ(results, std::vector<int>{platform::mrCancel});
+  EXPECT_FALSE(app.terminated()) << "the repeats that reached the main window closed it";
+}
+
 TEST_F(HeldInputTest, MovingKeysStillRepeat) {
   ASSERT_EQ(main->activeControl(), main->ok);
   app.post(*main, KeyDown{Key::Tab, {}});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/label.h"
+#include "platform/radio_button.h"
 #include "tests/platform/test_form.h"
 
 using namespace platform;
@@ -68,4 +69,43 @@ TEST(ScalingAtLoad, AHigherDensityEnlargesTheWindowFontFirst) {
   EXPECT_EQ(form->font().height, -22);
   EXPECT_GT(form->clientWidth(), 200)
       << "the measured text height of the bigger font scales the layout";
+}
+
+namespace {
+
+class RadioForm : public TestForm {
+ public:
+  using TestForm::TestForm;
+  void build() override {
+    TestForm::build();
+    radio = &add<TRadioButton>("Radio");
+    radio->setBounds(0, 70, 120, 17);
+    radio->setCaption("Topic");
+  }
+  TRadioButton* radio = nullptr;
+};
+
+// The ring's rightmost dark pixel on the circle's middle row, left of `captionLeft`.
+int ringRightEdge(TForm& form, const TRadioButton& radio, int captionLeft) {
+  const int y = radio.top() + radio.height() / 2;
+  int edge = -1;
+  for (int x = 0; x < captionLeft; ++x)
+    if (form.surface().pixel(radio.left() + x, y) == colorToRGB(clBtnDkShadow)) edge = x;
+  return edge;
+}
+
+}  // namespace
+
+TEST(ScalingAtLoad, TheRadioCircleGrowsWithItsWindow) {
+  for (const int measured : {13, 26}) {
+    SCOPED_TRACE(measured);
+    RadioForm* form = nullptr;
+    TApplication app("Test", nullptr);
+    app.CreateForm(form);
+    form->scaleAtLoad(96, measured);
+    form->Show();
+    form->paintInvalid();
+    const int circle = 13 * measured / 13;
+    EXPECT_EQ(ringRightEdge(*form, *form->radio, circle + 3), circle - 1);
+  }
 }
