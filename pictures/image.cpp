@@ -26,6 +26,11 @@ bool TImage::isOpaque() const {
   return g != nullptr && g->coversItsSize() && g->width() >= width() && g->height() >= height();
 }
 
+std::optional<platform::AccessibleRole> TImage::accessibleRole() const {
+  if (accessibleName().empty()) return std::nullopt;
+  return platform::AccessibleRole::Picture;
+}
+
 void TImage::paint(platform::Canvas& canvas) {
   if (TGraphic* g = picture_.graphic()) g->draw(canvas, 0, 0);
 }

@@ -28,6 +28,8 @@ class TImage : public platform::TGraphicControl {
   // True when the picture, not transparent, fills the whole control.
   bool isOpaque() const override;
   void paint(platform::Canvas& canvas) override;
+  // A picture is told of to a screen reader when it has a name (setAccessibleName).
+  std::optional<platform::AccessibleRole> accessibleRole() const override;
 
  private:
   TPicture picture_;

@@ -18,6 +18,7 @@ class TButton : public TWinControl {
   void mouseDown(const MouseDown& m) override;
   void mouseUp(const MouseUp& m) override;
   bool keyDown(const KeyDown& k) override;
+  std::optional<AccessibleRole> accessibleRole() const override { return AccessibleRole::Button; }
 
  private:
   PressTracker press_;

@@ -97,6 +97,13 @@ void MemoryDisplay::present(WindowId id, std::span<const Rect> dirty) {
   ++w->presentCount;
 }
 
+void MemoryDisplay::describeControls(WindowId id, std::span<const AccessibleControl> controls) {
+  Window* w = find(id);
+  if (w == nullptr) return;
+  w->controls.assign(controls.begin(), controls.end());
+  ++w->describeCount;
+}
+
 void MemoryDisplay::pumpEvents(const Sink& sink, bool wait) {
   if (wait && events_.empty())
     throw std::logic_error("the memory display has no event to wait for");

@@ -28,6 +28,8 @@ class MemoryDisplay : public Display {
     PixelSurface pixels;          // the window's own pixels, made when first asked for
     std::vector<Rect> presented;  // the rectangles of the last present, cut to the window
     int presentCount = 0;
+    std::vector<AccessibleControl> controls;  // as last described, while mirrorControls holds
+    int describeCount = 0;
   };
 
   WindowId createWindow(const std::string& caption, const Rect& screenRect,
@@ -45,6 +47,8 @@ class MemoryDisplay : public Display {
   // Hands the queued events over. There is nothing else to wait for: waiting with an empty queue
   // is a fault of the caller, reported as std::logic_error.
   void pumpEvents(const Sink& sink, bool wait) override;
+  bool describesControls() const override { return mirrorControls_; }
+  void describeControls(WindowId id, std::span<const AccessibleControl> controls) override;
   Size screenSize() const override { return screenSize_; }
   int pixelsPerInch() const override { return pixelsPerInch_; }
   int bitsPerPixel() const override { return bitsPerPixel_; }
@@ -66,6 +70,9 @@ class MemoryDisplay : public Display {
   void setBitsPerPixel(int bpp) { bitsPerPixel_ = bpp; }
   // While `refuse` holds, windows get no pixels, as when memory runs out.
   void refuseWindowPixels(bool refuse) { refusePixels_ = refuse; }
+  // While `on` holds, the display keeps what each window's controls are described as, as a
+  // display that mirrors them for a screen reader does.
+  void mirrorControls(bool on) { mirrorControls_ = on; }
 
  private:
   Window* find(WindowId id);
@@ -78,6 +85,7 @@ class MemoryDisplay : public Display {
   int pixelsPerInch_ = 96;
   int bitsPerPixel_ = 32;
   bool refusePixels_ = false;
+  bool mirrorControls_ = false;
 };
 
 }  // namespace platform
