@@ -1,6 +1,10 @@
 #include "pictures/image.h"
 
+#include <numeric>
+
+#include "pictures/smooth_scaling.h"
 #include "platform/exceptions.h"
+#include "platform/form.h"
 
 namespace pictures {
 
@@ -23,7 +27,9 @@ void TImage::loadPictureData(std::span<const std::uint8_t> block, PayloadStorage
 
 bool TImage::isOpaque() const {
   const TGraphic* g = picture_.graphic();
-  return g != nullptr && g->coversItsSize() && g->width() >= width() && g->height() >= height();
+  if (g == nullptr || !g->coversItsSize()) return false;
+  const platform::Size drawn = scaledSize(*g, scaleNumerator_, scaleDenominator_);
+  return drawn.width >= width() && drawn.height >= height();
 }
 
 std::optional<platform::AccessibleRole> TImage::accessibleRole() const {
@@ -32,7 +38,23 @@ std::optional<platform::AccessibleRole> TImage::accessibleRole() const {
 }
 
 void TImage::paint(platform::Canvas& canvas) {
-  if (TGraphic* g = picture_.graphic()) g->draw(canvas, 0, 0);
+  TGraphic* g = picture_.graphic();
+  if (g == nullptr) return;
+  if (scaleNumerator_ == scaleDenominator_)
+    g->draw(canvas, 0, 0);
+  else
+    drawSmoothlyScaled(*g, canvas, scaleNumerator_, scaleDenominator_);
+}
+
+void TImage::scaleBy(int numerator, int denominator) {
+  TGraphicControl::scaleBy(numerator, denominator);
+  const platform::TForm* f = form();
+  if (f == nullptr || !f->picturesFollowScale() || numerator <= 0 || denominator <= 0) return;
+  scaleNumerator_ *= numerator;
+  scaleDenominator_ *= denominator;
+  const int common = std::gcd(scaleNumerator_, scaleDenominator_);
+  scaleNumerator_ /= common;
+  scaleDenominator_ /= common;
 }
 
 }  // namespace pictures

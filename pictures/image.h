@@ -9,7 +9,9 @@
 namespace pictures {
 
 // A picture on its parent's surface, drawn at its natural size from the control's top-left
-// corner and cut at the control's edges; never scaled. The whole rectangle takes clicks.
+// corner and cut at the control's edges. Where the form's pictures follow its scale at load
+// (TForm::picturesFollowScale), it is drawn enlarged by that scale with smoothing; otherwise it
+// is never scaled. The whole rectangle takes clicks.
 class TImage : public platform::TGraphicControl {
  public:
   using TGraphicControl::TGraphicControl;
@@ -28,12 +30,16 @@ class TImage : public platform::TGraphicControl {
   // True when the picture, not transparent, fills the whole control.
   bool isOpaque() const override;
   void paint(platform::Canvas& canvas) override;
+  void scaleBy(int numerator, int denominator) override;
   // A picture is told of to a screen reader when it has a name (setAccessibleName).
   std::optional<platform::AccessibleRole> accessibleRole() const override;
 
  private:
   TPicture picture_;
   bool transparent_ = false;
+  // The scale the picture is drawn at: 1 unless the form's pictures follow its scale.
+  int scaleNumerator_ = 1;
+  int scaleDenominator_ = 1;
 };
 
 }  // namespace pictures

@@ -39,6 +39,7 @@ std::string TApplication::titleFromExecutable(std::string_view path) {
 
 void TApplication::buildForm(TForm& form) {
   form.build();
+  form.setPicturesFollowScale(display_ && display_->picturesFollowLayoutScale());
   form.scaleAtLoad(screenPixelsPerInch());
   const bool first = mainForm_ == nullptr;
   if (first) mainForm_ = &form;

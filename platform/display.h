@@ -106,6 +106,10 @@ class Display {
   // The size of the screen the windows are placed on; 0 × 0 when the display cannot tell.
   virtual Size screenSize() const { return {}; }
   virtual int pixelsPerInch() const = 0;
+  // True where a picture's pixel is a unit of the layout (a CSS pixel in a browser), so that
+  // pictures grow with the windows' scale at load, drawn smoothed; elsewhere they keep their
+  // natural pixel size.
+  virtual bool picturesFollowLayoutScale() const { return false; }
   virtual int bitsPerPixel() const = 0;
 };
 

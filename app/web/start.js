@@ -1,0 +1,15 @@
+'use strict';
+// Starts Corvuline in the page: the desktop its windows open on, and the settings of the
+// WebAssembly module (corvuline.js, loaded next) that runs the program.
+globalThis.corvulineDesktop = new CorvulineDesktop(document.getElementById('desktop'));
+
+// eslint-disable-next-line no-var
+var Module = {
+  print: (text) => console.log(text),
+  printErr: (text) => console.error(text),
+  // The module could not load or stopped on a fault of its own: the page says so.
+  onAbort: (reason) => {
+    globalThis.corvulineDesktop.failed(
+      `Corvuline could not run in this browser: ${reason ?? 'the program stopped'}.`);
+  },
+};

@@ -1,0 +1,31 @@
+# corvuline_web_site(<target>)
+#
+# Makes the web build's program the site folder <build>/site/: <target>'s corvuline.js and
+# corvuline.wasm (emcc writes no page of its own), the page app/web/index.html, its start-up
+# script and the desktop the adapter draws on (platform/web/page/). The page holds no inline
+# script or style, so that a Content-Security-Policy can allow the site's own files only.
+function(corvuline_web_site target)
+  set(site "${CMAKE_BINARY_DIR}/site")
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${site}" OUTPUT_NAME corvuline)
+  # Pictures are decoded as they are first shown, so the module's memory grows as they are.
+  # The nested loops of modal windows unwind through the Asyncify stack, which gets room for them.
+  target_link_options(${target} PRIVATE
+    -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
+    -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=0 -sFILESYSTEM=0)
+  set(page_files
+    "${PROJECT_SOURCE_DIR}/app/web/index.html"
+    "${PROJECT_SOURCE_DIR}/app/web/start.js"
+    "${PROJECT_SOURCE_DIR}/platform/web/page/desktop.css"
+    "${PROJECT_SOURCE_DIR}/platform/web/page/desktop.js"
+  )
+  set(copies "")
+  foreach(file IN LISTS page_files)
+    get_filename_component(name "${file}" NAME)
+    add_custom_command(OUTPUT "${site}/${name}"
+                       COMMAND ${CMAKE_COMMAND} -E copy "${file}" "${site}/${name}"
+                       DEPENDS "${file}" VERBATIM)
+    list(APPEND copies "${site}/${name}")
+  endforeach()
+  add_custom_target(${target}_site_page DEPENDS ${copies})
+  add_dependencies(${target} ${target}_site_page)
+endfunction()

@@ -1,0 +1,38 @@
+// The web adapter's pure logic: key names, the double-click slop of each kind of pointer, and
+// the density the windows are laid out for.
+#include "platform/web/web_input.h"
+
+#include <gtest/gtest.h>
+
+using platform::Key;
+using namespace platform::web;
+
+TEST(WebInput, KeyNamesOfTheBrowserBecomeTheLayersKeys) {
+  const std::pair<const char*, Key> cases[] = {
+      {"Tab", Key::Tab},          {"Enter", Key::Enter},
+      {" ", Key::Space},          {"Spacebar", Key::Space},
+      {"Escape", Key::Escape},    {"ArrowLeft", Key::Left},
+      {"ArrowRight", Key::Right}, {"ArrowUp", Key::Up},
+      {"ArrowDown", Key::Down},   {"F4", Key::F4},
+      {"a", Key::Other},          {"Shift", Key::Other},
+      {"", Key::Other},           {"tab", Key::Other},
+      {"Space", Key::Other},
+  };
+  for (const auto& [name, key] : cases) EXPECT_EQ(keyFromName(name), key) << '"' << name << '"';
+}
+
+TEST(WebInput, ATapMayLandFartherFromTheFirstThanAMouseClickAndBothGrowWithTheScale) {
+  EXPECT_EQ(doubleClickDistance(PointerKind::Mouse, 1), 4);
+  EXPECT_EQ(doubleClickDistance(PointerKind::Pen, 1), 4);
+  EXPECT_EQ(doubleClickDistance(PointerKind::Touch, 1), 16);
+  EXPECT_EQ(doubleClickDistance(PointerKind::Mouse, 3), 12);
+  EXPECT_EQ(doubleClickDistance(PointerKind::Touch, 1.5), 24);
+  EXPECT_EQ(doubleClickDistance(PointerKind::Mouse, 0.1), 1) << "never less than a pixel";
+}
+
+TEST(WebInput, TheLayoutDensityIs96PerCssPixelTimesTheDeviceRatio) {
+  const std::pair<double, int> cases[] = {
+      {1, 96}, {1.25, 120}, {1.5, 144}, {2, 192}, {3, 288}, {2.625, 252}, {0, 96}, {-1, 96},
+  };
+  for (const auto& [ratio, ppi] : cases) EXPECT_EQ(pixelsPerInchFor(ratio), ppi) << ratio;
+}
