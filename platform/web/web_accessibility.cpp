@@ -1,6 +1,6 @@
 #include "platform/web/web_accessibility.h"
 
-#include <emscripten/em_js.h>
+#include <emscripten.h>
 
 // clang-format off
 EM_JS(void, corvuline_mirror_begin, (int window), {
