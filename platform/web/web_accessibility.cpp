@@ -2,17 +2,20 @@
 
 #include <emscripten.h>
 
+// The module's own JavaScript goes through Emscripten's optimiser, whose parser predates optional
+// chaining: plain tests here.
 // clang-format off
 EM_JS(void, corvuline_mirror_begin, (int window), {
-  globalThis.corvulineAccessibility?.begin(window);
+  if (globalThis.corvulineAccessibility) globalThis.corvulineAccessibility.begin(window);
 });
 EM_JS(void, corvuline_mirror_add, (const char* role, const char* name, int x, int y, int width,
                                    int height, int group, int checked, int focused), {
-  globalThis.corvulineAccessibility?.add(UTF8ToString(role), UTF8ToString(name), x, y, width,
-                                         height, group, checked !== 0, focused !== 0);
+  if (globalThis.corvulineAccessibility)
+    globalThis.corvulineAccessibility.add(UTF8ToString(role), UTF8ToString(name), x, y, width,
+                                          height, group, checked !== 0, focused !== 0);
 });
 EM_JS(void, corvuline_mirror_end, (), {
-  globalThis.corvulineAccessibility?.end();
+  if (globalThis.corvulineAccessibility) globalThis.corvulineAccessibility.end();
 });
 // clang-format on
 
