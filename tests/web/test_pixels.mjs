@@ -1,6 +1,9 @@
 // At a device pixel ratio of 1 each window's canvas holds exactly the pixels the in-memory display
 // holds after the same steps (reference/steps.txt): the cover, a diagram, the page arrows, the
-// keyboard, the test-point window with a model, the About window.
+// keyboard, the test-point window with a model, the About window. Inside the JPEG pictures a
+// channel may differ by a little: the WebAssembly libjpeg-turbo is built without SIMD, and its
+// plain C floating-point IDCT and colour conversion round a few values otherwise than the
+// x86 SIMD code of the machine's own libjpeg-turbo. Everything else is equal to the bit.
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
 import { mkdtemp, rm, access } from "node:fs/promises";
@@ -18,6 +21,7 @@ import { startSiteServer } from "./support/site_server.mjs";
 
 const stepsFile = path.join(testsFolder, "reference", "steps.txt");
 let browser, server, referenceFolder;
+let largestPictureDifference = 0;
 
 before(async () => {
   referenceFolder = await mkdtemp(path.join(tmpdir(), "corvuline-web-reference-"));
@@ -32,19 +36,32 @@ after(async () => {
   if (referenceFolder) await rm(referenceFolder, { recursive: true, force: true });
 });
 
-// The first pixels that differ, for the failure message.
-function differences(actual, expected) {
+// Where each window shows JPEG pictures (client coordinates), and how far a channel may stray
+// there.
+const JPEG_AREAS = {
+  Form1: [{ left: 176, top: 8, width: 449, height: 449 }],
+  Form2: [{ left: 0, top: 0, width: 600, height: 425 }],
+  Form3: [{ left: 128, top: 8, width: 465, height: 633 }],
+};
+const JPEG_TOLERANCE = 2;
+
+// The first pixels that differ more than allowed, for the failure message, and the largest
+// difference of a channel inside the pictures.
+function differences(actual, expected, form) {
   const found = [];
-  for (let i = 0; i < expected.rgb.length && found.length < 5; i += 3) {
-    if (actual.rgb.compare(expected.rgb, i, i + 3, i, i + 3) !== 0) {
-      const p = i / 3;
-      found.push(
-        `(${p % expected.width}, ${Math.floor(p / expected.width)}): ` +
-          `${[...actual.rgb.subarray(i, i + 3)]} instead of ${[...expected.rgb.subarray(i, i + 3)]}`,
-      );
-    }
+  let largest = 0;
+  const inPicture = (x, y) => JPEG_AREAS[form].some(
+    (r) => x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height);
+  for (let i = 0; i < expected.rgb.length; i += 3) {
+    if (actual.rgb.compare(expected.rgb, i, i + 3, i, i + 3) === 0) continue;
+    const x = (i / 3) % expected.width;
+    const y = Math.floor(i / 3 / expected.width);
+    const delta = Math.max(...[0, 1, 2].map((c) => Math.abs(actual.rgb[i + c] - expected.rgb[i + c])));
+    if (inPicture(x, y)) largest = Math.max(largest, delta);
+    if ((!inPicture(x, y) || delta > JPEG_TOLERANCE) && found.length < 5)
+      found.push(`(${x}, ${y}): ${[...actual.rgb.subarray(i, i + 3)]} instead of ${[...expected.rgb.subarray(i, i + 3)]}`);
   }
-  return found;
+  return { found, largest };
 }
 
 async function compareSnapshot(page, name) {
@@ -58,7 +75,9 @@ async function compareSnapshot(page, name) {
     const expected = await readPpm(file);
     const actual = await canvasPixels(page, index);
     assert.deepEqual([actual.width, actual.height], [expected.width, expected.height], `${name}: ${form}'s size`);
-    assert.deepEqual(differences(actual, expected), [], `${name}: ${form}'s pixels`);
+    const { found, largest } = differences(actual, expected, form);
+    assert.deepEqual(found, [], `${name}: ${form}'s pixels`);
+    largestPictureDifference = Math.max(largestPictureDifference, largest);
     ++compared;
   }
   assert.ok(compared > 0, `${name}: no window compared`);
@@ -77,5 +96,6 @@ test("the canvases hold the in-memory display's pixels after the same steps", as
     } else throw new Error(`unknown step ${verb}`);
   }
   assert.ok(snapshots >= 8);
+  console.log(`largest difference of a channel inside the JPEG pictures: ${largestPictureDifference}`);
   assert.deepEqual(page.record.errors, []);
 });

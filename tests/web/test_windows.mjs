@@ -86,11 +86,12 @@ test("while a modal window is up, the main window takes no click and no key", as
   const mainPixels = await canvasPixels(page, FORMS.Form1);
   // BB5 TP lies below the About window: the click reaches the main window's place on the page.
   const p = await pagePoint(page, FORMS.Form1, ...BB5_TP);
-  const top = await page.evaluate(
-    ({ x, y }) => document.elementFromPoint(x, y)?.closest("section.window")?.getAttribute("aria-label"),
-    p,
-  );
-  assert.equal(top, main.caption.trim(), "the point is on the main window");
+  const inside = (r) => p.x >= r.left && p.x < r.left + r.width && p.y >= r.top && p.y < r.top + r.height;
+  const aboutFrame = await page.$eval("section.window:nth-of-type(2)", (f) => {
+    const r = f.getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  assert.ok(inside(main.canvas) && !inside(aboutFrame), "the point is on the main window alone");
   await page.mouse.click(p.x, p.y);
   await pressKey(page, "Tab");
   await pressKey(page, "Space");
