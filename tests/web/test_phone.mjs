@@ -5,7 +5,9 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
 import { launchBrowser } from "./support/browser.mjs";
-import { FORMS, canvasPixels, clickAt, newTab, openCorvuline, windowState } from "./support/corvuline_page.mjs";
+import {
+  FORMS, canvasPixels, clickAt, layoutScale, newTab, openCorvuline, windowState,
+} from "./support/corvuline_page.mjs";
 import { siteFolder } from "./support/environment.mjs";
 import { startSiteServer } from "./support/site_server.mjs";
 
@@ -21,23 +23,29 @@ after(async () => {
   await server?.close();
 });
 
-// The share of RATIO × RATIO blocks (aligned to the layout's pixels) of a region, in layout
-// pixels, whose device pixels are not all the same: 0 where the region was drawn at 96 dpi and
-// blown up, well above it where it was drawn at the device's resolution or smoothed.
-function unevenBlocks(image, { left, top, width, height }) {
-  let uneven = 0;
-  for (let y = top; y < top + height; ++y)
-    for (let x = left; x < left + width; ++x) {
-      const first = ((y * RATIO) * image.width + x * RATIO) * 3;
-      let same = true;
-      for (let dy = 0; dy < RATIO && same; ++dy)
-        for (let dx = 0; dx < RATIO && same; ++dx) {
-          const i = (((y * RATIO + dy) * image.width) + x * RATIO + dx) * 3;
-          same = image.rgb.compare(image.rgb, first, first + 3, i, i + 3) === 0;
-        }
-      if (!same) ++uneven;
+// The share of one-pixel runs among the runs of equal pixels along the rows of a region (in
+// designed pixels, `scale` canvas pixels each): near 0 where the region was drawn at 96 dpi and
+// blown up (every run is at least two device pixels long), well above it where it was drawn at
+// the device's resolution or enlarged with smoothing.
+function singlePixelRuns(image, scale, { left, top, width, height }) {
+  let runs = 0;
+  let single = 0;
+  const [x0, x1] = [Math.round(left * scale), Math.round((left + width) * scale)];
+  for (let y = Math.round(top * scale); y < Math.round((top + height) * scale); ++y) {
+    let length = 1;
+    for (let x = x0 + 1; x <= x1; ++x) {
+      const a = (y * image.width + x - 1) * 3;
+      const b = (y * image.width + x) * 3;
+      if (x < x1 && image.rgb.compare(image.rgb, a, a + 3, b, b + 3) === 0) {
+        ++length;
+        continue;
+      }
+      ++runs;
+      if (length === 1) ++single;
+      length = 1;
     }
-  return uneven / (width * height);
+  }
+  return single / runs;
 }
 
 test("a phone: the desktop fits the width, taps work, text and pictures are sharp", async () => {
@@ -45,7 +53,9 @@ test("a phone: the desktop fits the width, taps work, text and pictures are shar
   await openCorvuline(page, server.url());
 
   const main = await windowState(page, FORMS.Form1);
-  assert.deepEqual(main.pixels, { width: 633 * RATIO, height: 466 * RATIO }, "drawn at the device's resolution");
+  const scale = await layoutScale(page, FORMS.Form1);
+  assert.ok(scale > RATIO - 0.5 && scale < RATIO + 0.5, `drawn at the device's resolution: ${scale}`);
+  assert.ok(Math.abs(main.pixels.height - 466 * scale) <= 1, "the height scaled as the width");
   const frame = await page.$eval("section.window", (w) => {
     const r = w.getBoundingClientRect();
     return { left: r.left, right: r.right };
@@ -56,10 +66,10 @@ test("a phone: the desktop fits the width, taps work, text and pictures are shar
   await clickAt(page, FORMS.Form1, 40, 296, { tap: true }); // "6630 Camera"
   const shown = await canvasPixels(page, FORMS.Form1);
   // The topic captions: letters drawn at the device's resolution, not 96-dpi pixels blown up.
-  const captions = unevenBlocks(shown, { left: 16, top: 16, width: 140, height: 340 });
-  assert.ok(captions > 0.02, `topic captions not drawn at the device's resolution (${captions})`);
+  const captions = singlePixelRuns(shown, scale, { left: 16, top: 16, width: 140, height: 340 });
+  assert.ok(captions > 0.1, `topic captions not drawn at the device's resolution (${captions})`);
   // The diagram: enlarged to its 449 × 449 layout pixels, with smoothing rather than blocks.
-  const diagram = unevenBlocks(shown, { left: 176, top: 8, width: 449, height: 449 });
+  const diagram = singlePixelRuns(shown, scale, { left: 176, top: 8, width: 449, height: 449 });
   assert.ok(diagram > 0.3, `the diagram is blocks (${diagram})`);
 
   await clickAt(page, FORMS.Form1, 45, 444, { tap: true }); // BB5 TP
@@ -68,8 +78,11 @@ test("a phone: the desktop fits the width, taps work, text and pictures are shar
   assert.ok(points.bar.left >= -1 && points.bar.left < 390, "its caption is within reach");
   await clickAt(page, FORMS.Form3, 64, 124, { tap: true });
   const photo = await canvasPixels(page, FORMS.Form3);
-  const enlarged = unevenBlocks(photo, { left: 128, top: 8, width: 465, height: 633 });
+  const enlarged = singlePixelRuns(photo, await layoutScale(page, FORMS.Form3),
+    { left: 128, top: 8, width: 465, height: 633 });
   assert.ok(enlarged > 0.3, `the photograph is blocks (${enlarged})`);
+  console.log(`one-pixel runs: captions ${captions.toFixed(3)}, diagram ${diagram.toFixed(3)}, ` +
+    `photograph ${enlarged.toFixed(3)}`);
   await clickAt(page, FORMS.Form3, 64, 628, { tap: true }); // EXIT
   assert.equal((await windowState(page, FORMS.Form3)).shown, false, "a tap on EXIT closed it");
   assert.deepEqual(page.record.errors, []);

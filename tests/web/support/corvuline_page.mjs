@@ -5,6 +5,8 @@
 import { readFile } from "node:fs/promises";
 
 export const FORMS = { Form1: 0, Form2: 1, Form3: 2 };
+// Each window's client width as designed, at 96 pixels per inch: the unit of client coordinates.
+const DESIGNED_WIDTHS = [633, 600, 601];
 
 // Every request the page makes, every console error and uncaught fault, and every breach of
 // its Content-Security-Policy are kept on `page.record`.
@@ -85,15 +87,21 @@ export async function windowCount(page) {
   return page.evaluate(() => document.querySelectorAll("section.window").length);
 }
 
-// The viewport point of the client pixel x, y, in the window's layout pixels (96 per inch; the
-// canvas has devicePixelRatio of its own pixels to each).
+// How many of the canvas's own pixels make one designed pixel of window `index`: the layout's
+// scale at load (1 at a device pixel ratio of 1; near the ratio elsewhere, by the window font's
+// measured height).
+export async function layoutScale(page, index) {
+  const w = await windowState(page, index);
+  return w.pixels.width / DESIGNED_WIDTHS[index];
+}
+
+// The viewport point of the designed client pixel x, y of window `index`.
 export async function pagePoint(page, index, x, y) {
   const w = await windowState(page, index);
-  const ratio = await page.evaluate(() => globalThis.corvulineDesktop.ratio);
-  const perLayoutPixel = (w.canvas.width * ratio) / w.pixels.width; // the page's fit included
+  const perDesignedPixel = w.canvas.width / DESIGNED_WIDTHS[index]; // CSS pixels, the fit included
   return {
-    x: w.canvas.left + (x + 0.5) * perLayoutPixel,
-    y: w.canvas.top + (y + 0.5) * perLayoutPixel,
+    x: w.canvas.left + (x + 0.5) * perDesignedPixel,
+    y: w.canvas.top + (y + 0.5) * perDesignedPixel,
   };
 }
 
