@@ -85,7 +85,8 @@ test("a window that cannot be built shows Application Error", async () => {
     assert.ok(box.shown && box.active);
     assert.equal(box.caption.trim(), "Application Error");
     assert.equal((await windowState(page, FORMS.Form1)).shown, false, "no main window");
-    await pressKey(page, "Enter");
+    // OK ends the program: the page says so and no window is left.
+    await page.keyboard.press("Enter");
     await page.waitForFunction(() => document.querySelector(".notice"), { timeout: 10_000 });
     assert.equal(await page.$$eval("section.window:not([hidden])", (w) => w.length), 0);
   } finally {

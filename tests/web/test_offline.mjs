@@ -40,7 +40,8 @@ async function keptCaches(page) {
     const kept = {};
     for (const name of await caches.keys()) {
       const cache = await caches.open(name);
-      kept[name] = (await cache.keys()).map((r) => new URL(r.url).pathname.slice(1)).sort();
+      const scope = new URL((await navigator.serviceWorker.getRegistration()).scope).pathname;
+      kept[name] = (await cache.keys()).map((r) => new URL(r.url).pathname.slice(scope.length)).sort();
     }
     return kept;
   });
@@ -114,24 +115,24 @@ test("the second visit works offline, from the site's own origin only, under its
 
     const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content);
     assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'(;|$)/);
-    assert.doesNotMatch(policy, /unsafe-eval'|unsafe-inline|\*/);
+    assert.doesNotMatch(policy, /'unsafe-eval'|'unsafe-inline'|\*/);
     const foreign = page.record.requests.filter((url) => !url.startsWith(server.origin + "/"));
     assert.deepEqual(foreign, [], "requests to other origins");
     assert.deepEqual(page.record.violations, [], "breaches of the policy");
     assert.deepEqual(page.record.errors, []);
     assert.ok(page.record.requests.length > 0);
 
-    // The policy is in force: the page may not evaluate text as code, and the breach is seen.
-    const evalBlocked = await page.evaluate(() => {
-      try {
-        return eval("false");
-      } catch {
-        return true;
-      }
+    // The policy is in force, and a breach would be seen: an inline script does not run.
+    const inlineRan = await page.evaluate(async () => {
+      const script = document.createElement("script");
+      script.textContent = "globalThis.inlineScriptRan = true;";
+      document.head.append(script);
+      await new Promise((r) => setTimeout(r, 100));
+      return globalThis.inlineScriptRan === true;
     });
-    assert.equal(evalBlocked, true, "eval ran under the page's policy");
+    assert.equal(inlineRan, false, "an inline script ran under the page's policy");
     await new Promise((r) => setTimeout(r, 200));
-    assert.ok(page.record.violations.some((v) => v.startsWith("script-src")), "the breach was not reported");
+    assert.ok(page.record.violations.some((v) => v.startsWith("script-src")), `the breach was not reported: ${page.record.violations}`);
   } finally {
     await browser.close();
     await server.close();
@@ -141,11 +142,10 @@ test("the second visit works offline, from the site's own origin only, under its
 test("a new version replaces the kept site whole, and half an update replaces nothing", async () => {
   const first = siteFolder();
   const second = await nextVersion(first, "second-version");
-  // The new worker and page with the old version's other files: a server caught halfway.
+  // The new worker with the old version's files: a server caught halfway through the update.
   const halfway = path.join(work, "halfway");
   await cp(first, halfway, { recursive: true });
   await cp(path.join(second, "service-worker.js"), path.join(halfway, "service-worker.js"));
-  await cp(path.join(second, "index.html"), path.join(halfway, "index.html"));
 
   const server = await startSiteServer(first);
   const browser = await launchBrowser();
