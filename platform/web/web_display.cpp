@@ -71,7 +71,7 @@ EM_JS(int, pageNextEvent, (int* record, char* key, int keySize), {
   const fields = [e.window, e.kind, e.x | 0, e.y | 0, e.button | 0, e.time >>> 0, e.pointer | 0,
                   e.modifiers | 0];
   for (let i = 0; i < fields.length; ++i) HEAP32[(record >> 2) + i] = fields[i];
-  stringToUTF8(e.key || '', key, keySize);
+  stringToUTF8(e.key || "", key, keySize);
   return 1;
 });
 // Returns once an event is queued: the module unwinds to the browser meanwhile (Asyncify), so a
