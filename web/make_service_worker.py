@@ -37,7 +37,11 @@ def main(template, folder):
     if PLACEHOLDER not in text:
         sys.exit(f"{template}: no line '{PLACEHOLDER}'")
     site = json.dumps(describe(folder), indent=2)
-    (folder / WORKER).write_text(text.replace(PLACEHOLDER, f"const SITE = {site};"))
+    worker = text.replace(PLACEHOLDER, f"const SITE = {site};")
+    # Left alone when nothing changed, so that the folder's times tell what a build changed.
+    target = folder / WORKER
+    if not target.exists() or target.read_text() != worker:
+        target.write_text(worker)
 
 
 if __name__ == "__main__":
