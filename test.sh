@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Corvuline and every test (installing what is missing) and runs them all: the normal
 # build, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, the Windows build
-# (cross-built with mingw-w64) with its tests under Wine, and a short run of each fuzzer where
-# clang is available. Each build has its own folder under build/.
+# (cross-built with mingw-w64) with its tests under Wine, the web build with its tests in headless
+# Chromium, and a short run of each fuzzer where clang is available. Each build has its own folder under build/.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh --tests --with-clang
@@ -21,6 +21,13 @@ ctest --preset asan -j"$jobs"
 cmake --preset windows
 cmake --build --preset windows -j"$jobs"
 ctest --preset windows -j"$jobs"
+
+# The first configure also builds the web libjpeg-turbo and FreeType with Emscripten into
+# build/web-deps/ (scripts/web-deps.sh). The web tests compare the site's pixels with the dev
+# build's in-memory display (tests/web/reference/), built above.
+cmake --preset web
+cmake --build --preset web -j"$jobs"
+ctest --preset web -j"$jobs"
 
 if command -v clang++ >/dev/null; then
   CC=clang CXX=clang++ cmake --preset fuzz

@@ -28,4 +28,5 @@ function(corvuline_web_site target)
   endforeach()
   add_custom_target(${target}_site_page DEPENDS ${copies})
   add_dependencies(${target} ${target}_site_page)
+  include(${PROJECT_SOURCE_DIR}/cmake/WebApp.cmake)  # installable, offline, screen readers
 endfunction()

@@ -60,6 +60,7 @@ void TForm1::buildDiagramFrames() {
     frame.setCaption("Panel1");
     panels_[n - 1] = &frame;
     images_[n - 1] = &pictures::addImage(frame, "Form1", numbered("Image", n), {0, 0, 449, 449});
+    images_[n - 1]->setAccessibleName(std::string(kTopics[n - 1].caption));
   }
 }
 

@@ -32,6 +32,11 @@ bool TImage::isOpaque() const {
   return drawn.width >= width() && drawn.height >= height();
 }
 
+std::optional<platform::AccessibleRole> TImage::accessibleRole() const {
+  if (accessibleName().empty()) return std::nullopt;
+  return platform::AccessibleRole::Picture;
+}
+
 void TImage::paint(platform::Canvas& canvas) {
   TGraphic* g = picture_.graphic();
   if (g == nullptr) return;

@@ -31,6 +31,8 @@ class TImage : public platform::TGraphicControl {
   bool isOpaque() const override;
   void paint(platform::Canvas& canvas) override;
   void scaleBy(int numerator, int denominator) override;
+  // A picture is told of to a screen reader when it has a name (setAccessibleName).
+  std::optional<platform::AccessibleRole> accessibleRole() const override;
 
  private:
   TPicture picture_;

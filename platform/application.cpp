@@ -7,6 +7,7 @@
 
 #include "platform/message_box.h"
 #include "platform/os/text_case.h"
+#include "platform/seen_controls.h"
 #include "platform/text/text_renderer.h"
 #include "platform/window_fit.h"
 
@@ -251,6 +252,15 @@ void TApplication::paintForm(TForm& form) {
     return;
   }
   form.paintSucceeded();
+  describeControls(form);
+}
+
+void TApplication::describeControls(TForm& form) {
+  if (!display_ || form.windowId() == Display::NoWindow || !display_->describesControls()) return;
+  std::vector<AccessibleControl> controls = describeSeenControls(form);
+  if (controls == form.describedControls()) return;
+  display_->describeControls(form.windowId(), controls);
+  form.setDescribedControls(std::move(controls));
 }
 
 void TApplication::present(const TForm& form, std::span<const Rect> drawn) {

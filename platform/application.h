@@ -117,6 +117,8 @@ class TApplication {
   void paintForm(TForm& form);
   // Hands the rectangles of one paint pass to the form's window.
   void present(const TForm& form, std::span<const Rect> drawn);
+  // Tells the display what the form shows a screen reader, when that changed.
+  void describeControls(TForm& form);
   void presentAfterError(const TForm& form, std::span<const Rect> drawn);
   void reportPaintError(const std::exception& error, bool newFailure);
   void retryFailedPaints();

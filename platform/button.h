@@ -20,6 +20,7 @@ class TButton : public TWinControl {
   void mouseUp(const MouseUp& m) override;
   void captureLost() override;
   bool keyDown(const KeyDown& k) override;
+  std::optional<AccessibleRole> accessibleRole() const override { return AccessibleRole::Button; }
 
  private:
   PressTracker press_;

@@ -34,6 +34,10 @@ void TControl::setCaption(std::string caption) {
   invalidate();
 }
 
+const std::string& TControl::accessibleName() const {
+  return accessibleName_.empty() ? caption_ : accessibleName_;
+}
+
 void TControl::setVisible(bool visible) {
   if (visible_ == visible) return;
   visible_ = visible;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "platform/accessible_control.h"
 #include "platform/canvas.h"
 #include "platform/geometry.h"
 #include "platform/messages.h"
@@ -71,6 +73,13 @@ class TControl {
   // Runs the click event.
   virtual void click();
 
+  // What a screen reader is told of this control (seen_controls.h); none by default.
+  virtual std::optional<AccessibleRole> accessibleRole() const { return std::nullopt; }
+  virtual bool accessibleChecked() const { return false; }
+  // The name given, else the caption.
+  const std::string& accessibleName() const;
+  void setAccessibleName(std::string name) { accessibleName_ = std::move(name); }
+
   // Scales position, size and own font by numerator / denominator (rounded).
   virtual void scaleBy(int numerator, int denominator);
 
@@ -88,6 +97,7 @@ class TControl {
   Font font_;
   bool parentFont_ = true;
   std::string caption_;
+  std::string accessibleName_;
 };
 
 // A control drawn on its parent's surface: no window, no focus.

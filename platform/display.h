@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/accessible_control.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
 #include "platform/text/size.h"
@@ -97,6 +98,11 @@ class Display {
   virtual bool showSystemErrorBox(const std::string& /*caption*/, const std::string& /*text*/) {
     return false;
   }
+
+  // Displays that mirror each window's controls for the system's accessibility tree say so, and
+  // are told after each paint pass of a window what it shows (seen_controls.h) when that changed.
+  virtual bool describesControls() const { return false; }
+  virtual void describeControls(WindowId /*id*/, std::span<const AccessibleControl> /*controls*/) {}
 
   // The size of the screen the windows are placed on; 0 × 0 when the display cannot tell.
   virtual Size screenSize() const { return {}; }

@@ -102,6 +102,10 @@ class TForm : public TWinControl {
   void retryFailedPaint();
   void paint(Canvas& canvas) override;
 
+  // What the display was last told of the controls seen (TApplication::describeControls).
+  const std::vector<AccessibleControl>& describedControls() const { return described_; }
+  void setDescribedControls(std::vector<AccessibleControl> c) { described_ = std::move(c); }
+
   // The display window of this form, once it has one.
   Display::WindowId windowId() const { return windowId_; }
   void setWindowId(Display::WindowId id) { windowId_ = id; }
@@ -130,6 +134,7 @@ class TForm : public TWinControl {
   bool paintFailing_ = false;       // the last paint pass ended in an error
   bool movedByUser_ = false;
   Display::WindowId windowId_ = Display::NoWindow;
+  std::vector<AccessibleControl> described_;
 };
 
 }  // namespace platform

@@ -13,6 +13,10 @@ class TLabel : public TControl {
   bool transparent() const { return transparent_; }
   void setTransparent(bool on);
   void paint(Canvas& canvas) override;
+  std::optional<AccessibleRole> accessibleRole() const override {
+    if (caption().empty()) return std::nullopt;
+    return AccessibleRole::Text;
+  }
 
  protected:
   void fontChanged() override { adjustSize(); }

@@ -21,6 +21,10 @@ class TRadioButton : public TWinControl {
   void mouseUp(const MouseUp& m) override;
   void captureLost() override { press_.cancel(); }
   bool keyDown(const KeyDown& k) override;
+  std::optional<AccessibleRole> accessibleRole() const override {
+    return AccessibleRole::RadioButton;
+  }
+  bool accessibleChecked() const override { return checked_; }
   // Gaining the focus from the keyboard or the program marks the radio button, as the
   // platform's radio buttons do; a mouse press that moves the focus marks nothing until its
   // release.

@@ -62,6 +62,11 @@ class TWinControl : public TControl {
 
   void scaleBy(int numerator, int denominator) override;
 
+  // Whether the windowed child at `index` lies wholly under an opaque later sibling, and whether
+  // an opaque windowed child covers `area` (this control's coordinates): what is not seen.
+  bool coveredByLaterSibling(std::size_t index) const;
+  bool childCovers(const Rect& area) const;
+
   // The tab sequence below this control: each child in tab order followed by its own sequence.
   void appendTabSequence(std::vector<TWinControl*>& out) const;
 
@@ -71,8 +76,6 @@ class TWinControl : public TControl {
 
  private:
   void adopt(std::unique_ptr<TControl> child);
-  bool coveredByLaterSibling(std::size_t index) const;
-  bool childCovers(const Rect& area) const;
   // The index of the last graphic child that covers `area` with opaque pixels, or the count of
   // graphic children when none does.
   std::size_t coveringGraphic(const Rect& area) const;

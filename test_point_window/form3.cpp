@@ -39,6 +39,9 @@ platform::TPanel& TForm3::addPhotographFrame(int n) {
   panels_[n - 1] = &frame;
   images_[n - 1] =
       &pictures::addImage(frame, "Form3", "Image" + std::to_string(n), {0, 0, 465, 633});
+  // A screen reader names the photograph by the models of its button.
+  for (const TTestPointEntry& entry : kTestPoints)
+    if (entry.frame == n) images_[n - 1]->setAccessibleName(std::string(entry.caption));
   return frame;
 }
 

@@ -106,6 +106,13 @@ void MemoryDisplay::present(WindowId id, std::span<const Rect> dirty) {
       std::copy_n(w->pixels.row(y) + r.left, r.width, w->screen.row(y) + r.left);
 }
 
+void MemoryDisplay::describeControls(WindowId id, std::span<const AccessibleControl> controls) {
+  Window* w = find(id);
+  if (w == nullptr) return;
+  w->controls.assign(controls.begin(), controls.end());
+  ++w->describeCount;
+}
+
 void MemoryDisplay::pumpEvents(const Sink& sink, bool wait) {
   if (wait && events_.empty())
     throw std::logic_error("the memory display has no event to wait for");

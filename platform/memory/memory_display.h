@@ -35,6 +35,8 @@ class MemoryDisplay : public Display {
     PixelSurface screen;
     std::vector<Rect> presented;  // the rectangles of the last present, cut to the window
     int presentCount = 0;
+    std::vector<AccessibleControl> controls;  // as last described, while mirrorControls holds
+    int describeCount = 0;
   };
 
   WindowId createWindow(const std::string& caption, const Rect& screenRect,
@@ -52,6 +54,8 @@ class MemoryDisplay : public Display {
   // Hands the queued events over. There is nothing else to wait for: waiting with an empty queue
   // is a fault of the caller, reported as std::logic_error.
   void pumpEvents(const Sink& sink, bool wait) override;
+  bool describesControls() const override { return mirrorControls_; }
+  void describeControls(WindowId id, std::span<const AccessibleControl> controls) override;
   Size screenSize() const override { return screenSize_; }
   // One monitor: the work area set here, else the whole screen.
   Rect workArea(const Rect&) override {
@@ -81,6 +85,9 @@ class MemoryDisplay : public Display {
   void setBitsPerPixel(int bpp) { bitsPerPixel_ = bpp; }
   // While `refuse` holds, windows get no pixels, as when memory runs out.
   void refuseWindowPixels(bool refuse) { refusePixels_ = refuse; }
+  // While `on` holds, the display keeps what each window's controls are described as, as a
+  // display that mirrors them for a screen reader does.
+  void mirrorControls(bool on) { mirrorControls_ = on; }
 
  private:
   Window* find(WindowId id);
@@ -95,6 +102,7 @@ class MemoryDisplay : public Display {
   int pixelsPerInch_ = 96;
   int bitsPerPixel_ = 32;
   bool refusePixels_ = false;
+  bool mirrorControls_ = false;
 };
 
 }  // namespace platform

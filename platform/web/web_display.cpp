@@ -22,6 +22,7 @@
 #include <new>
 
 #include "platform/click_counter.h"
+#include "platform/web/web_accessibility.h"
 #include "platform/web/web_input.h"
 
 namespace platform {
@@ -158,6 +159,10 @@ class WebDisplay : public Display {
   int pixelsPerInch() const override { return web::pixelsPerInchFor(ratio_); }
   int bitsPerPixel() const override { return 32; }
   bool picturesFollowLayoutScale() const override { return true; }
+  bool describesControls() const override { return true; }
+  void describeControls(WindowId id, std::span<const AccessibleControl> controls) override {
+    mirrorControlsInPage(pageId(id), controls);
+  }
 
  private:
   struct Window {

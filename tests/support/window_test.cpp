@@ -9,6 +9,7 @@ void WindowTest::SetUp() {
   auto display = std::make_unique<platform::MemoryDisplay>();
   display_ = display.get();
   setUpScreen(*display_);
+  display_->mirrorControls(true);
   app_ = std::make_unique<platform::TApplication>("Corvuline", std::move(display));
   app_->messageBox = [this](const std::string& caption, const std::string& text) {
     errorBoxes.push_back(caption + "|" + text);

@@ -1,0 +1,2 @@
+'use strict';
+navigator.serviceWorker?.register('service-worker.js');

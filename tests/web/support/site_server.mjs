@@ -1,0 +1,74 @@
+// Serves a built site on a free loopback port, as any static web server would, and keeps a list
+// of the requests it answered. The site lives in a folder of the server (/corvuline/), as on a
+// host that serves other things too; the server's top page is an empty page of the same origin
+// outside the site, from which the tests look at what the browser keeps. The folder served can
+// be changed while it runs (a new version published).
+import { createServer } from "node:http";
+import { readFile, stat } from "node:fs/promises";
+import path from "node:path";
+
+const TYPES = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".mjs": "text/javascript; charset=utf-8",
+  ".css": "text/css; charset=utf-8",
+  ".wasm": "application/wasm",
+  ".webmanifest": "application/manifest+json",
+  ".json": "application/json",
+  ".png": "image/png",
+  ".jpg": "image/jpeg",
+  ".svg": "image/svg+xml",
+  ".ico": "image/x-icon",
+};
+
+export const SITE_PATH = "/corvuline/";
+const OUTSIDE_PAGE = "<!DOCTYPE html><title>Outside the site</title>\n";
+
+async function fileFor(folder, urlPath) {
+  if (!urlPath.startsWith(SITE_PATH)) return null;
+  const relative = decodeURIComponent(urlPath.slice(SITE_PATH.length)) || "index.html";
+  const file = path.resolve(folder, relative);
+  if (!file.startsWith(path.resolve(folder) + path.sep)) return null;
+  try {
+    return (await stat(file)).isFile() ? file : null;
+  } catch {
+    return null;
+  }
+}
+
+export async function startSiteServer(folder) {
+  const requests = [];
+  let served = folder;
+  const server = createServer(async (request, response) => {
+    const url = new URL(request.url, "http://localhost");
+    requests.push({ method: request.method, path: url.pathname });
+    if (url.pathname === "/") {
+      response.writeHead(200, { "Content-Type": TYPES[".html"] }).end(OUTSIDE_PAGE);
+      return;
+    }
+    const file = request.method === "GET" ? await fileFor(served, url.pathname) : null;
+    if (!file) {
+      response.writeHead(404, { "Content-Type": "text/plain" }).end("not found\n");
+      return;
+    }
+    const type = TYPES[path.extname(file)] || "application/octet-stream";
+    response.writeHead(200, { "Content-Type": type, "Cache-Control": "no-cache" });
+    response.end(await readFile(file));
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  return {
+    origin,
+    url: (relative = "") => `${origin}${SITE_PATH}${relative}`,
+    outside: `${origin}/`,
+    requests,
+    serve(newFolder) {
+      served = newFolder;
+    },
+    close: () =>
+      new Promise((resolve) => {
+        server.closeAllConnections?.();
+        server.close(resolve);
+      }),
+  };
+}

@@ -1,0 +1,133 @@
+// The windows on the page's desktop: dragged by their caption, stacked with the one in use on
+// top, a modal window making the rest of the page inert, the close box, and keys that stay in the
+// windows and never scroll the page.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import { launchBrowser } from "./support/browser.mjs";
+import {
+  FORMS, canvasPixels, clickAt, newTab, openCorvuline, pagePoint, pressKey, waitUntilIdle,
+  windowState,
+} from "./support/corvuline_page.mjs";
+import { siteFolder } from "./support/environment.mjs";
+import { startSiteServer } from "./support/site_server.mjs";
+
+const BB5_TP = [45, 450];
+const ABOUT = [133, 444];
+const EXIT = [64, 628];
+let browser, server, page;
+
+before(async () => {
+  server = await startSiteServer(siteFolder());
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function freshPage() {
+  page = await newTab(browser, { width: 1024, height: 768 });
+  await openCorvuline(page, server.url());
+  return page;
+}
+
+async function dragCaption(index, dx, dy) {
+  const { bar } = await windowState(page, index);
+  const x = bar.left + 40;
+  const y = bar.top + bar.height / 2;
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  await page.mouse.move(x + dx / 2, y + dy / 2);
+  await page.mouse.move(x + dx, y + dy);
+  await page.mouse.up();
+  await waitUntilIdle(page);
+}
+
+test("the main window shows alone at start, titled Corvuline", async () => {
+  await freshPage();
+  assert.equal(await page.title(), "Corvuline");
+  const main = await windowState(page, FORMS.Form1);
+  assert.ok(main.shown && main.active);
+  assert.match(main.caption, /Corvuline/);
+  assert.deepEqual(main.pixels, { width: 633, height: 466 });
+  assert.equal((await windowState(page, FORMS.Form2)).shown, false);
+  assert.equal((await windowState(page, FORMS.Form3)).shown, false);
+  assert.deepEqual(page.record.errors, []);
+});
+
+test("a window dragged by its caption moves and keeps its place for the next showing", async () => {
+  await freshPage();
+  await clickAt(page, FORMS.Form1, ...BB5_TP);
+  const before = await windowState(page, FORMS.Form3);
+  assert.ok(before.shown && before.active);
+  await dragCaption(FORMS.Form3, 60, 30);
+  const moved = await windowState(page, FORMS.Form3);
+  assert.equal(Math.round(moved.bar.left - before.bar.left), 60);
+  assert.equal(Math.round(moved.bar.top - before.bar.top), 30);
+  // The window still takes clicks where it now is, and opens again where it was left.
+  await clickAt(page, FORMS.Form3, ...EXIT);
+  assert.equal((await windowState(page, FORMS.Form3)).shown, false);
+  await clickAt(page, FORMS.Form1, ...BB5_TP);
+  const again = await windowState(page, FORMS.Form3);
+  assert.deepEqual([again.bar.left, again.bar.top], [moved.bar.left, moved.bar.top]);
+  await clickAt(page, FORMS.Form3, ...EXIT);
+});
+
+test("while a modal window is up, the main window takes no click and no key", async () => {
+  await freshPage();
+  await clickAt(page, FORMS.Form1, ...ABOUT);
+  const about = await windowState(page, FORMS.Form2);
+  const main = await windowState(page, FORMS.Form1);
+  assert.ok(about.shown && about.active && !main.active);
+  assert.ok(about.zIndex > main.zIndex, "the window in use is on top");
+  assert.equal(main.inert, true);
+
+  const mainPixels = await canvasPixels(page, FORMS.Form1);
+  // BB5 TP lies below the About window: the click reaches the main window's place on the page.
+  const p = await pagePoint(page, FORMS.Form1, ...BB5_TP);
+  const inside = (r) => p.x >= r.left && p.x < r.left + r.width && p.y >= r.top && p.y < r.top + r.height;
+  const aboutFrame = await page.$eval("section.window:nth-of-type(2)", (f) => {
+    const r = f.getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  assert.ok(inside(main.canvas) && !inside(aboutFrame), "the point is on the main window alone");
+  await page.mouse.click(p.x, p.y);
+  await pressKey(page, "Tab");
+  await pressKey(page, "Space");
+  await waitUntilIdle(page);
+  assert.equal((await windowState(page, FORMS.Form3)).shown, false, "BB5 TP did nothing");
+  assert.deepEqual((await canvasPixels(page, FORMS.Form1)).rgb, mainPixels.rgb, "nothing changed");
+  const still = await windowState(page, FORMS.Form2);
+  assert.ok(still.shown && still.active);
+
+  // The close box closes it as the portrait does; the main window is in use again.
+  await page.click("section.window:nth-of-type(2) .close-box");
+  await waitUntilIdle(page);
+  assert.equal((await windowState(page, FORMS.Form2)).shown, false);
+  const after = await windowState(page, FORMS.Form1);
+  assert.ok(after.active && !after.inert);
+});
+
+test("keys work the windows and never scroll the page or leave it", async () => {
+  page = await newTab(browser, { width: 400, height: 300 }); // a page that can scroll
+  await openCorvuline(page, server.url());
+  // The first tab stop, BB5 TP, has the focus: Enter presses it.
+  await pressKey(page, "Enter");
+  assert.equal((await windowState(page, FORMS.Form3)).shown, true, "Enter pressed no BB5 TP");
+  await pressKey(page, "ShiftTab");
+  await pressKey(page, "Enter"); // EXIT, the last tab stop
+  assert.equal((await windowState(page, FORMS.Form3)).shown, false, "Shift+Tab, Enter: no EXIT");
+
+  // Tab from BB5 TP to ABOUT and on into the topics: arrows move the mark through a page.
+  await clickAt(page, FORMS.Form1, 40, 296); // a topic gets the mark and the focus
+  const marked = await canvasPixels(page, FORMS.Form1);
+  for (const key of ["Down", "Down", "Space", "Right", "Tab", "Tab", "Tab", "Up"]) await pressKey(page, key);
+  assert.deepEqual(await page.evaluate(() => [scrollX, scrollY]), [0, 0], "the page scrolled");
+  const focusInside = await page.evaluate(
+    () => document.activeElement === document.body || document.getElementById("desktop").contains(document.activeElement),
+  );
+  assert.ok(focusInside, "the focus left the windows");
+  assert.notDeepEqual((await canvasPixels(page, FORMS.Form1)).rgb, marked.rgb, "the keys changed nothing");
+  assert.deepEqual(page.record.errors, []);
+});
