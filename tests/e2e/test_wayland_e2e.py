@@ -18,7 +18,7 @@ from corvuline_case import take_path_options
 from corvuline_layout import (COVER_BANNERS_AND_LABEL, DIAGRAM_AREA, Rect,
                               TOPIC_6630_CAMERA_ROW, topic_radio_button)
 from pixel_compare import differing_pixel_count, mean_difference
-from wayland_session import SessionUnavailable, WaylandSession
+from wayland_session import OUTPUT_SIZE, SessionUnavailable, WaylandSession
 
 SKIP_RETURN_CODE = 77
 APP_LIFETIME_SECONDS = 120
@@ -54,10 +54,11 @@ class WaylandCase(unittest.TestCase):
     """Each test class has a compositor of its own; each test a fresh seat and program."""
     session = None
     output_scale = 1
+    output_size = OUTPUT_SIZE
 
     @classmethod
     def setUpClass(cls):
-        cls.session = WaylandSession(cls.output_scale)
+        cls.session = WaylandSession(cls.output_scale, cls.output_size)
         cls.session.start()
 
     @classmethod
@@ -135,7 +136,10 @@ class WaylandTest(WaylandCase):
 
 
 class ScaledOutputTest(WaylandCase):
+    # A 4K screen at 200 %: the test-point window fits at the full scale, so the windows are not
+    # held back to fit a small screen.
     output_scale = 2
+    output_size = (3840, 2160)
 
     def test_windows_grow_with_the_scale_and_pictures_keep_their_pixels(self):
         main = self.wait_for_main_window()
@@ -149,19 +153,26 @@ class ScaledOutputTest(WaylandCase):
             return (round(main["left"] * scale + x * growth),
                     round(main["top"] * scale + y * growth))
 
+        # The pictures show at their own size, pixel for pixel, where the diagram area begins:
+        # first the cover (the window is drawn and takes the pointer), then the clicked topic's.
+        left, top = pixels(DIAGRAM_AREA.left, DIAGRAM_AREA.top)
+
+        def best_match(picture):
+            return lambda shot: min(self.difference_at(shot, picture, left + dx, top + dy)
+                                    for dx in range(-3, 4) for dy in range(-3, 4))
+
+        cover = self.asset("Form1/Image62.bmp").crop((0, 0, DIAGRAM_AREA.width, 150))
+        difference, _ = self.session.poll(best_match(cover),
+                                          lambda value: value < JPEG_TOLERANCE_LEVELS,
+                                          PICTURE_WAIT_SECONDS)
+        self.assertLess(difference, JPEG_TOLERANCE_LEVELS,
+                        "the cover is not shown pixel for pixel at the diagram's place")
+
         row = topic_radio_button(TOPIC_6630_CAMERA_ROW)
         x, y = pixels(row.left + 24, row.top + row.height // 2)
         self.session.click(x // scale, y // scale)
-
-        # The diagram shows at its own size, pixel for pixel, where the diagram area begins.
         camera = self.asset("Form1/Image18.jpg")
-        left, top = pixels(DIAGRAM_AREA.left, DIAGRAM_AREA.top)
-
-        def best_match(shot):
-            return min(self.difference_at(shot, camera, left + dx, top + dy)
-                       for dx in range(-3, 4) for dy in range(-3, 4))
-
-        difference, _ = self.session.poll(best_match,
+        difference, _ = self.session.poll(best_match(camera),
                                           lambda value: value < JPEG_TOLERANCE_LEVELS,
                                           PICTURE_WAIT_SECONDS)
         self.assertLess(difference, JPEG_TOLERANCE_LEVELS,

@@ -3,8 +3,8 @@ at it (swaymsg, grim, wtype).
 
 sway refuses to run as root. Run by root, the session runs sway, the tools and the program as
 the ordinary system user TEST_USER (made when missing), with a runtime folder of its own under
-/tmp. The output is one 1024 × 768 screen (in pixels) at the scale asked for; no XWayland, no
-borders, no title bars. Window places and sizes from swaymsg are in points (pixels / scale);
+/tmp. The output is one screen of the size asked for (in pixels, 1024 × 768 unless told) at the
+scale asked for; no XWayland, no borders, no title bars. Window places and sizes from swaymsg are in points (pixels / scale);
 screenshots are in pixels.
 """
 
@@ -45,8 +45,9 @@ def missing_tools():
 
 
 class WaylandSession(ScreenshotPolling):
-    def __init__(self, scale=1):
+    def __init__(self, scale=1, size=OUTPUT_SIZE):
         self.scale = scale
+        self.size = size
         self._compositor = None
         self._ids = None  # (uid, gid) to switch to, None when already an ordinary user
         self.runtime_dir = None
@@ -65,7 +66,7 @@ class WaylandSession(ScreenshotPolling):
         os.chmod(self.runtime_dir, 0o700)
         config = os.path.join(self.runtime_dir, "sway.config")
         with open(config, "w") as file:
-            file.write(SWAY_CONFIG.format(width=OUTPUT_SIZE[0], height=OUTPUT_SIZE[1],
+            file.write(SWAY_CONFIG.format(width=self.size[0], height=self.size[1],
                                           scale=self.scale))
         self._compositor = BoundedProcess(
             self.as_user(["sway", "--config", config]), SESSION_LIFETIME_SECONDS,
