@@ -1,4 +1,4 @@
-#include <iostream>
+#include <cstdio>
 #include <string>
 
 #include "app/window_set.h"
@@ -18,10 +18,10 @@ int main() {
     platform::TApplication application(title, std::move(display));
     return app::run(application);
   } catch (const platform::DisplayUnavailable& error) {
-    std::cerr << "cannot open a display: " << error.what() << '\n';
+    std::fprintf(stderr, "cannot open a display: %s\n", error.what());
     return 2;
   } catch (const platform::DisplayLost& error) {
-    std::cerr << "corvuline: " << error.what() << '\n';
+    std::fprintf(stderr, "corvuline: %s\n", error.what());
     return 3;
   }
 }

@@ -1,6 +1,6 @@
 #include "platform/application.h"
 
-#include <iostream>
+#include <cstdio>
 #include <map>
 #include <stdexcept>
 #include <variant>
@@ -287,7 +287,7 @@ void TApplication::reportPaintError(const std::exception& error, bool newFailure
     handleException(error);
     return;
   }
-  std::cerr << title_ << ": " << errorBoxText(error.what()) << '\n';
+  std::fprintf(stderr, "%s: %s\n", title_.c_str(), errorBoxText(error.what()).c_str());
 }
 
 std::string TApplication::errorBoxText(const std::string& message) {
@@ -296,7 +296,7 @@ std::string TApplication::errorBoxText(const std::string& message) {
 }
 
 void TApplication::showErrorBox(const std::string& caption, const std::string& text) {
-  std::cerr << caption << ": " << text << '\n';
+  std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
   if (display_ && !display_->showSystemErrorBox(caption, text))
     showErrorMessage(*this, caption, text);
 }
@@ -310,8 +310,8 @@ void TApplication::handleException(const std::exception& error) {
     throw;
   } catch (const std::exception& boxError) {
     // The box itself could not be made (memory short): the loop goes on without it.
-    std::cerr << title_ << ": " << errorBoxText(error.what())
-              << " (no error box: " << boxError.what() << ")\n";
+    std::fprintf(stderr, "%s: %s (no error box: %s)\n", title_.c_str(),
+                 errorBoxText(error.what()).c_str(), boxError.what());
   }
 }
 

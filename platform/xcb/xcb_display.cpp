@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <map>
 #include <optional>
 #include <set>
@@ -416,9 +416,9 @@ void XcbDisplay::answerPings() {
 
 void XcbDisplay::reportError(const xcb_generic_error_t& error) {
   if (!reportedErrors_.emplace(error.error_code, error.major_code, error.minor_code).second) return;
-  std::cerr << title_ << ": X error " << int(error.error_code) << " on request "
-            << int(error.major_code) << '.' << int(error.minor_code) << " (resource 0x" << std::hex
-            << error.resource_id << std::dec << ")\n";
+  std::fprintf(stderr, "%s: X error %d on request %d.%d (resource 0x%x)\n", title_.c_str(),
+               int(error.error_code), int(error.major_code), int(error.minor_code),
+               unsigned(error.resource_id));
 }
 
 void XcbDisplay::translate(const xcb_generic_event_t& e, const Sink& sink) {
