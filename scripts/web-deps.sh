@@ -21,5 +21,15 @@ deps_fetch_sources
 # bytes, then "Cannot determine word size"), so the sizes of wasm32 are given.
 deps_build libjpeg-turbo emcmake cmake -- "${deps_libjpeg_options[@]}" -DWITH_SIMD=OFF \
   -DHAVE_SIZE_T=TRUE -DSIZE_T=4 -DHAVE_UNSIGNED_LONG=TRUE -DUNSIGNED_LONG=4
+# FreeType with the modules the embedded fonts need only: TrueType outlines (the sfnt tables and
+# the bytecode hinter), Windows FNT bitmap fonts and the anti-aliasing rasterizer. Every other
+# font format, the auto-hinter and the signed-distance renderer stay out of the download.
+cat >"$(deps_source_folder freetype)/include/freetype/config/ftmodule.h" <<'MODULES'
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Driver_ClassRec, winfnt_driver_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+MODULES
 deps_build freetype emcmake cmake -- "${deps_freetype_options[@]}"
 deps_finish
