@@ -6,7 +6,7 @@ import { after, before, test } from "node:test";
 
 import { launchBrowser } from "./support/browser.mjs";
 import {
-  FORMS, canvasPixels, clickAt, layoutScale, newTab, openCorvuline, windowState,
+  FORMS, canvasPixels, clickAt, layoutScale, newTab, openCorvuline, pagePoint, windowState,
 } from "./support/corvuline_page.mjs";
 import { siteFolder } from "./support/environment.mjs";
 import { startSiteServer } from "./support/site_server.mjs";
@@ -85,5 +85,38 @@ test("a phone: the desktop fits the width, taps work, text and pictures are shar
     `photograph ${enlarged.toFixed(3)}`);
   await clickAt(page, FORMS.Form3, 64, 628, { tap: true }); // EXIT
   assert.equal((await windowState(page, FORMS.Form3)).shown, false, "a tap on EXIT closed it");
+  assert.deepEqual(page.record.errors, []);
+});
+
+test("turning the phone fits the desktop to the new width, and taps still land", async () => {
+  const page = await newTab(browser, { width: 390, height: 844, ratio: RATIO, phone: true });
+  await openCorvuline(page, server.url());
+  const frameOf = () => page.$eval("section.window", (w) => {
+    const r = w.getBoundingClientRect();
+    return { left: r.left, right: r.right, width: r.width };
+  });
+  const portrait = await frameOf();
+
+  const turn = (width, height) => page.setViewport({
+    width, height, deviceScaleFactor: RATIO, isMobile: true, hasTouch: true, isLandscape: width > height,
+  });
+  await turn(844, 390);
+  await page.waitForFunction((w) => document.querySelector("section.window").getBoundingClientRect().width > w + 50,
+    { timeout: 10_000 }, portrait.width);
+  const landscape = await frameOf();
+  assert.ok(landscape.left >= 0 && landscape.right <= 844, `fits the width: ${JSON.stringify(landscape)}`);
+  assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 844, "nothing sideways");
+  // The window is taller than the page now: the foot of it is reached by scrolling the page.
+  const foot = await pagePoint(page, FORMS.Form1, 45, 460);
+  await page.evaluate((y) => window.scrollBy(0, y - window.innerHeight + 10), foot.y);
+  assert.ok(await page.evaluate(() => window.scrollY > 0), "the page scrolls to the window's foot");
+  await clickAt(page, FORMS.Form1, 45, 444, { tap: true }); // BB5 TP
+  assert.ok((await windowState(page, FORMS.Form3)).shown, "a tap after turning opened the test-point window");
+
+  await turn(390, 844);
+  await page.waitForFunction((w) => Math.abs(document.querySelector("section.window").getBoundingClientRect().width - w) < 1,
+    { timeout: 10_000 }, portrait.width);
+  const back = await frameOf();
+  assert.ok(back.left >= 0 && back.right <= 390, `fits the width again: ${JSON.stringify(back)}`);
   assert.deepEqual(page.record.errors, []);
 });
