@@ -18,18 +18,12 @@ add_custom_command(
           "${PROJECT_SOURCE_DIR}/assets/generator/desktop_icon.py"
           "${PROJECT_SOURCE_DIR}/assets/generator/emblem.py"
   COMMENT "Drawing the web app's icons" VERBATIM)
-set(web_app_files ${web_app_icons})
-foreach(file IN ITEMS "${web_app_source}/manifest.webmanifest"
-                      "${web_app_source}/register-service-worker.js"
-                      "${PROJECT_SOURCE_DIR}/platform/web/page/accessibility.js")
-  get_filename_component(name "${file}" NAME)
-  add_custom_command(OUTPUT "${site}/${name}"
-                     COMMAND ${CMAKE_COMMAND} -E copy "${file}" "${site}/${name}"
-                     DEPENDS "${file}" VERBATIM)
-  list(APPEND web_app_files "${site}/${name}")
-endforeach()
-add_custom_target(${target}_web_app_files DEPENDS ${web_app_files})
-add_dependencies(${target} ${target}_web_app_files)
+add_custom_target(${target}_web_app_icons DEPENDS ${web_app_icons})
+add_dependencies(${target} ${target}_web_app_icons)
+corvuline_web_site_copies(${target} web_app_files
+  "${web_app_source}/manifest.webmanifest"
+  "${web_app_source}/register-service-worker.js"
+  "${PROJECT_SOURCE_DIR}/platform/web/page/accessibility.js")
 
 # Runs at every build, after the program and every page file are in place: any file that changed
 # gives the site a new version.

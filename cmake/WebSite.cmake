@@ -1,3 +1,20 @@
+# corvuline_web_site_copies(<target> <name> <file>...)
+#
+# Copies each file into the site folder `site` whenever it changes, through the target
+# <target>_<name>, which <target> depends on.
+function(corvuline_web_site_copies target name)
+  set(copies "")
+  foreach(file IN LISTS ARGN)
+    get_filename_component(file_name "${file}" NAME)
+    add_custom_command(OUTPUT "${site}/${file_name}"
+                       COMMAND ${CMAKE_COMMAND} -E copy "${file}" "${site}/${file_name}"
+                       DEPENDS "${file}" VERBATIM)
+    list(APPEND copies "${site}/${file_name}")
+  endforeach()
+  add_custom_target(${target}_${name} DEPENDS ${copies})
+  add_dependencies(${target} ${target}_${name})
+endfunction()
+
 # corvuline_web_site(<target>)
 #
 # Makes the web build's program the site folder <build>/site/: <target>'s corvuline.js and
@@ -12,21 +29,10 @@ function(corvuline_web_site target)
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
     -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=0 -sFILESYSTEM=0)
-  set(page_files
+  corvuline_web_site_copies(${target} site_page
     "${PROJECT_SOURCE_DIR}/app/web/index.html"
     "${PROJECT_SOURCE_DIR}/app/web/start.js"
     "${PROJECT_SOURCE_DIR}/platform/web/page/desktop.css"
-    "${PROJECT_SOURCE_DIR}/platform/web/page/desktop.js"
-  )
-  set(copies "")
-  foreach(file IN LISTS page_files)
-    get_filename_component(name "${file}" NAME)
-    add_custom_command(OUTPUT "${site}/${name}"
-                       COMMAND ${CMAKE_COMMAND} -E copy "${file}" "${site}/${name}"
-                       DEPENDS "${file}" VERBATIM)
-    list(APPEND copies "${site}/${name}")
-  endforeach()
-  add_custom_target(${target}_site_page DEPENDS ${copies})
-  add_dependencies(${target} ${target}_site_page)
+    "${PROJECT_SOURCE_DIR}/platform/web/page/desktop.js")
   include(${PROJECT_SOURCE_DIR}/cmake/WebApp.cmake)  # installable, offline, screen readers
 endfunction()
