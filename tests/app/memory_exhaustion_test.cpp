@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,11 +56,28 @@ struct PlainWindow {
     display->queue(form->windowId(), platform::Activated{});
     app->processMessages();
   }
+  // Presses Enter on the error box at the first idle moment it is up (then runs `afterEnter`);
+  // a box still up at the next one is a failure, and is closed. Counts those moments.
+  void pressEnterOnTheBox(std::function<void()> afterEnter = {}) {
+    app->onIdle = [this, afterEnter = std::move(afterEnter)] {
+      auto* box = dynamic_cast<platform::TMessageForm*>(app->activeForm());
+      if (box == nullptr) return false;
+      if (++idleInBox == 1) {
+        display->queue(box->windowId(), platform::KeyDown{platform::Key::Enter, {}});
+        if (afterEnter) afterEnter();
+      } else {
+        ADD_FAILURE() << "Enter did not close the box";
+        box->Close();
+      }
+      return true;
+    };
+  }
 
   platform::MemoryDisplay* display = nullptr;
   std::unique_ptr<platform::TApplication> app;
   PlainForm* form = nullptr;
   std::vector<std::string> boxes;
+  int idleInBox = 0;
 };
 
 // A rectangle of one colour. A hungry one needs a big block of memory at every drawing, as a
@@ -218,18 +236,7 @@ TEST(MemoryExhaustion, AnErrorBoxThatCannotBeDrawnOpensNoFurtherBoxAndStillTakes
     w.boxes.push_back(caption + "|" + text);
     w.app->showErrorBox(caption, text);
   };
-  int idleInBox = 0;
-  w.app->onIdle = [&] {
-    auto* box = dynamic_cast<platform::TMessageForm*>(w.app->activeForm());
-    if (box == nullptr) return false;
-    if (++idleInBox == 1) {
-      w.display->queue(box->windowId(), platform::KeyDown{platform::Key::Enter, {}});
-    } else {
-      ADD_FAILURE() << "Enter did not close the box";
-      box->Close();
-    }
-    return true;
-  };
+  w.pressEnterOnTheBox();
   {
     // Even the box's own pixels are refused.
     RefusedAllocations refused(16 * 1024);
@@ -237,7 +244,7 @@ TEST(MemoryExhaustion, AnErrorBoxThatCannotBeDrawnOpensNoFurtherBoxAndStillTakes
     w.app->processMessages();
   }
   EXPECT_EQ(w.boxes, std::vector<std::string>{"Repair|std::bad_alloc."});
-  EXPECT_EQ(idleInBox, 1) << "one box, closed by Enter";
+  EXPECT_EQ(w.idleInBox, 1) << "one box, closed by Enter";
   EXPECT_EQ(w.display->windows().size(), 1u) << "the box's window went with it";
   w.event();
   EXPECT_TRUE(w.shownWhole());
@@ -256,19 +263,8 @@ TEST(MemoryExhaustion, EnterOnTheErrorBoxClosesItWhenNoAllocationAtAllSucceeds) 
     }
   };
   std::optional<RefusedAllocations> noMemory;
-  int idleInBox = 0;
-  w.app->onIdle = [&] {
-    auto* box = dynamic_cast<platform::TMessageForm*>(w.app->activeForm());
-    if (box == nullptr) return false;
-    if (++idleInBox == 1) {
-      w.display->queue(box->windowId(), platform::KeyDown{platform::Key::Enter, {}});
-      noMemory.emplace(1);  // from here on even the smallest allocation fails
-    } else {
-      ADD_FAILURE() << "Enter did not close the box";
-      box->Close();
-    }
-    return true;
-  };
+  // From Enter on, even the smallest allocation fails.
+  w.pressEnterOnTheBox([&noMemory] { noMemory.emplace(1); });
   {
     RefusedAllocations refused(kBigBlock);
     w.form->Show();
@@ -279,7 +275,7 @@ TEST(MemoryExhaustion, EnterOnTheErrorBoxClosesItWhenNoAllocationAtAllSucceeds) 
   noMemory.reset();
   EXPECT_EQ(escaped, 0) << "Enter closed the box, not an error flying out of its loop";
   EXPECT_EQ(w.boxes, std::vector<std::string>{"Repair|std::bad_alloc."});
-  EXPECT_EQ(idleInBox, 1) << "one box, closed by Enter";
+  EXPECT_EQ(w.idleInBox, 1) << "one box, closed by Enter";
   EXPECT_EQ(w.display->windows().size(), 1u) << "the box's window went with it";
   w.event();
   EXPECT_TRUE(w.shownWhole());
