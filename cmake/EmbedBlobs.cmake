@@ -1,4 +1,5 @@
-# embed_blobs(<target> FUNCTION <c++ function name> ENTRIES <key> <class-tag or -> <file> ...)
+# embed_blobs(<target> FUNCTION <c++ function name> [SITE_FILE <name>]
+#             ENTRIES <key> <class-tag or -> <file> ...)
 #
 # Embeds files into <target> with an assembler .incbin, so no large C arrays are generated.
 # An entry with a class tag is wrapped into the stored picture form on the way in:
@@ -7,6 +8,11 @@
 #   std::span<const platform::EmbeddedBlob> <function>();
 # lists the entries in the order given. The assembler is written for the target's executable
 # format (embed_blobs_format below); the project needs the ASM language.
+#
+# With SITE_FILE, the web build leaves the blobs out of the module: they go, in the same form,
+# into the file <name> of the site folder, which the page reads beside the module, and the
+# function finds them there (platform/os/site_file.h). The module stays small, so it compiles
+# and starts while the file is still arriving.
 
 # Sets <section>, <symbol prefix> and <trailer> to the read-only data section, the prefix the C
 # compiler gives extern "C" names, and the closing lines of the target's executable format.
@@ -40,8 +46,35 @@ function(embed_blobs_format section prefix trailer)
   endif()
 endfunction()
 
+# The blobs in a file of the web site, written with the function that finds them by
+# write_blob_pack.py.
+function(embed_blobs_in_site_file target function site_file)
+  find_program(CORVULINE_WEB_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+  find_program(CORVULINE_WEB_PYTHON python3 REQUIRED)
+  set(cpp "${CMAKE_CURRENT_BINARY_DIR}/${function}.cpp")
+  set(pack "${CORVULINE_WEB_SITE}/${site_file}")
+  set(files "")
+  list(LENGTH ARGN count)
+  foreach(index RANGE 2 ${count} 3)
+    if(index LESS count)
+      list(GET ARGN ${index} file)
+      list(APPEND files "${file}")
+    endif()
+  endforeach()
+  set(script "${PROJECT_SOURCE_DIR}/cmake/write_blob_pack.py")
+  add_custom_command(OUTPUT "${pack}" "${cpp}"
+    COMMAND "${CORVULINE_WEB_PYTHON}" "${script}" ${function} ${site_file} "${pack}" "${cpp}" ${ARGN}
+    DEPENDS "${script}" ${files}
+    COMMENT "Writing ${site_file} for the web site" VERBATIM)
+  target_sources(${target} PRIVATE "${cpp}")
+endfunction()
+
 function(embed_blobs target)
-  cmake_parse_arguments(ARG "" "FUNCTION" "ENTRIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "FUNCTION;SITE_FILE" "ENTRIES" ${ARGN})
+  if(EMSCRIPTEN AND ARG_SITE_FILE)
+    embed_blobs_in_site_file(${target} ${ARG_FUNCTION} ${ARG_SITE_FILE} ${ARG_ENTRIES})
+    return()
+  endif()
   get_property(enabled_languages GLOBAL PROPERTY ENABLED_LANGUAGES)
   if(NOT "ASM" IN_LIST enabled_languages)
     message(FATAL_ERROR "embed_blobs needs the ASM language: add ASM to project(LANGUAGES ...)")

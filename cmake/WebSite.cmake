@@ -22,7 +22,7 @@ endfunction()
 # script and the desktop the adapter draws on (platform/web/page/). The page holds no inline
 # script or style, so that a Content-Security-Policy can allow the site's own files only.
 function(corvuline_web_site target)
-  set(site "${CMAKE_BINARY_DIR}/site")
+  set(site "${CORVULINE_WEB_SITE}")
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${site}" OUTPUT_NAME corvuline)
   # Pictures are decoded as they are first shown, so the module's memory grows as they are.
   # The nested loops of modal windows unwind through the Asyncify stack, which gets room for them.
@@ -32,6 +32,7 @@ function(corvuline_web_site target)
   corvuline_web_site_copies(${target} site_page
     "${PROJECT_SOURCE_DIR}/app/web/index.html"
     "${PROJECT_SOURCE_DIR}/app/web/start.js"
+    "${PROJECT_SOURCE_DIR}/platform/web/page/site-files.js"
     "${PROJECT_SOURCE_DIR}/platform/web/page/desktop.css"
     "${PROJECT_SOURCE_DIR}/platform/web/page/desktop.js")
   include(${PROJECT_SOURCE_DIR}/cmake/WebApp.cmake)  # installable, offline, screen readers

@@ -5,6 +5,14 @@ globalThis.corvulineDesktop = new CorvulineDesktop(document.getElementById('desk
 
 // eslint-disable-next-line no-var
 var Module = {
+  // The module comes as site-files.js reads it, from the kept site when there is one.
+  instantiateWasm: (imports, receiveInstance) => {
+    globalThis.corvulineSiteFiles.instantiate(imports).then(
+      ({ instance, module }) => receiveInstance(instance, module),
+      (error) => globalThis.corvulineDesktop.failed(
+        `Corvuline could not run in this browser: ${error.message ?? error}.`));
+    return {};
+  },
   print: (text) => console.log(text),
   printErr: (text) => console.error(text),
   // The module could not load or stopped on a fault of its own: the page says so.

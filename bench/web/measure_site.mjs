@@ -40,13 +40,16 @@ async function sizes() {
     (await stat(path.join(site, "corvuline.wasm"))).size;
   const whole = await folderBytes(site);
   const assets = path.join(repository, "assets");
-  const carried =
+  const pictures =
     (await folderBytes(path.join(assets, "Form1"))) + (await folderBytes(path.join(assets, "Form2"))) +
-    (await folderBytes(path.join(assets, "Form3"))) + (await stat(path.join(assets, "MAINICON.ico"))).size +
+    (await folderBytes(path.join(assets, "Form3")));
+  // The module carries the fonts and the icon; the pictures come beside it in pictures.bin.
+  const insideModule = (await stat(path.join(assets, "MAINICON.ico"))).size +
     (await folderBytes(path.join(assets, "fonts"), (f) => /\.(ttf|fon)$/.test(f)));
-  // The module carries the pictures and fonts inside: the program is what is left without them.
+  const carried = pictures + insideModule;
   console.log(`corvuline.js + corvuline.wasm: ${kb(module)}, of which the program without the ` +
-    `pictures and fonts: ${kb(module - carried)} (goal: at most 1500 kB)`);
+    `fonts it carries: ${kb(module - insideModule)} (goal: at most 1500 kB); ` +
+    `pictures.bin: ${kb((await stat(path.join(site, "pictures.bin"))).size)}`);
   console.log(`whole site: ${kb(whole)}; pictures and fonts it carries: ${kb(carried)}; ` +
     `ratio ${(whole / carried).toFixed(3)} (goal: at most 1.1)`);
 }

@@ -3,7 +3,7 @@
 namespace platform {
 
 // A WebAssembly module's memory is one block that only grows: it has no pages to map in ahead
-// or to give back, and the embedded pictures are part of it from the start.
+// or to give back.
 void prefaultForWriting(void*, std::size_t) {}
 void releaseMappedPages(const void*, std::size_t) {}
 

@@ -41,8 +41,9 @@ class CorvulineAccessibility {
       this.layers.set(w.id, layer);
     }
     // Over the canvas, in CSS pixels.
-    layer.style.left = `${w.canvas.offsetLeft}px`;
-    layer.style.top = `${w.canvas.offsetTop}px`;
+    const offset = this.desktop.clientOffset();
+    layer.style.left = `${offset.x}px`;
+    layer.style.top = `${offset.y}px`;
     layer.style.width = `${w.canvas.width / this.desktop.ratio}px`;
     layer.style.height = `${w.canvas.height / this.desktop.ratio}px`;
     return layer;

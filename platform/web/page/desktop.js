@@ -21,6 +21,11 @@ const EventKind = Object.freeze({
 });
 const PointerKind = Object.freeze({ mouse: 0, pen: 1, touch: 2 });
 
+// A window's frame as desktop.css draws it, in CSS pixels: the border and padding around the
+// caption bar and canvas, and the caption bar with the gap under it. The desktop places windows
+// from these figures, so it never has to ask the browser for a layout while the program runs.
+const Frame = Object.freeze({ border: 1, padding: 2, caption: 19 });
+
 // Keys whose browser handling would scroll the page or take the focus out of the windows.
 const keysKeptFromThePage = new Set([
   'Tab', 'Enter', ' ', 'Spacebar', 'Escape', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown',
@@ -42,8 +47,13 @@ class CorvulineDesktop {
     // main window fits), and the scale that fits it to the page's width.
     this.shift = { x: 0, y: 0 };
     this.fit = 1;
+    // The page's size in CSS pixels, asked of the browser once and again when it changes.
+    this.pageSize = null;
     document.addEventListener('keydown', (e) => this.onKeyDown(e), true);
-    window.addEventListener('resize', () => this.fitToPage());
+    window.addEventListener('resize', () => {
+      this.pageSize = null;
+      this.fitToPage();
+    });
   }
 
   devicePixelRatio() {
@@ -56,8 +66,29 @@ class CorvulineDesktop {
 
   // The page's size in CSS pixels of the desktop.
   screenSize() {
-    const page = document.documentElement;
-    return [Math.round(page.clientWidth / this.fit), Math.round(page.clientHeight / this.fit)];
+    const page = this.page();
+    return [Math.round(page.width / this.fit), Math.round(page.height / this.fit)];
+  }
+
+  page() {
+    if (!this.pageSize) {
+      const page = document.documentElement;
+      this.pageSize = { width: page.clientWidth, height: page.clientHeight };
+    }
+    return this.pageSize;
+  }
+
+  // A window's outer size, and where its canvas lies inside it, in CSS pixels.
+  frameWidth(w) {
+    return w.canvas.width / this.ratio + 2 * (Frame.border + Frame.padding);
+  }
+
+  frameHeight(w) {
+    return w.canvas.height / this.ratio + 2 * (Frame.border + Frame.padding) + Frame.caption;
+  }
+
+  clientOffset() {
+    return { x: Frame.padding, y: Frame.padding + Frame.caption };
   }
 
   createWindow(id, caption, left, top, width, height, dialog) {
@@ -224,7 +255,7 @@ class CorvulineDesktop {
   // within reach.
   place(w) {
     const page = this.screenSize();
-    const width = w.frame.offsetWidth || w.canvas.width / this.ratio;
+    const width = this.frameWidth(w);
     let left = w.left + this.shift.x;
     let top = w.top + this.shift.y;
     left = Math.max(Math.min(left, page[0] - 40), 40 - width);
@@ -252,8 +283,8 @@ class CorvulineDesktop {
   fitToPage() {
     const main = this.windows.get(this.mainWindow);
     if (!main) return;
-    const pageWidth = document.documentElement.clientWidth;
-    const width = main.frame.offsetWidth || main.canvas.width / this.ratio;
+    const pageWidth = this.page().width;
+    const width = this.frameWidth(main);
     if (main.left + width <= pageWidth) {
       this.shift = { x: 0, y: 0 };
       this.fit = 1;
@@ -269,9 +300,9 @@ class CorvulineDesktop {
 
   // The desktop reaches down to its lowest window, so that the page scrolls to it.
   updateHeight() {
-    let bottom = document.documentElement.clientHeight / this.fit;
+    let bottom = this.page().height / this.fit;
     for (const w of this.windows.values())
-      if (!w.frame.hidden) bottom = Math.max(bottom, w.pageTop + w.frame.offsetHeight);
+      if (!w.frame.hidden) bottom = Math.max(bottom, w.pageTop + this.frameHeight(w));
     this.element.style.height = `${bottom}px`;
   }
 
