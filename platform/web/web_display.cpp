@@ -20,8 +20,10 @@
 #include <array>
 #include <map>
 #include <new>
+#include <vector>
 
 #include "platform/click_counter.h"
+#include "platform/web/canvas_pixels.h"
 #include "platform/web/web_accessibility.h"
 #include "platform/web/web_input.h"
 
@@ -56,9 +58,10 @@ EM_JS(void, pageActivate, (int id), { corvulineDesktop.activate(id); });
 EM_JS(void, pageSetModalFor, (int modal, int parent), {
   corvulineDesktop.setModalFor(modal, parent);
 });
-EM_JS(void, pagePutPixels, (int id, const void* pixels, int stride, int x, int y, int width,
+EM_JS(void, pagePutPixels, (int id, const std::uint8_t* pixels, int x, int y, int width,
                             int height), {
-  corvulineDesktop.putPixels(id, HEAPU32, pixels >> 2, stride, x, y, width, height);
+  corvulineDesktop.putPixels(id, new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4),
+                             x, y, width, height);
 });
 EM_JS(int, pageScreenWidth, (), { return corvulineDesktop.screenSize()[0]; });
 EM_JS(int, pageScreenHeight, (), { return corvulineDesktop.screenSize()[1]; });
@@ -195,10 +198,13 @@ void WebDisplay::present(WindowId id, std::span<const Rect> dirty) {
   if (w == windows_.end()) return;
   const PixelSurface& pixels = w->second.pixels;
   const Rect whole{0, 0, pixels.width(), pixels.height()};
+  // Given back after each pass, so that its room serves the pictures too.
+  std::vector<std::uint8_t> canvasPixels;
   for (const Rect& d : dirty) {
     const Rect r = d.intersected(whole);
-    if (!r.empty())
-      pagePutPixels(pageId(id), pixels.row(0), pixels.width(), r.left, r.top, r.width, r.height);
+    if (r.empty()) continue;
+    web::copyToCanvasPixels(pixels, r, canvasPixels);
+    pagePutPixels(pageId(id), canvasPixels.data(), r.left, r.top, r.width, r.height);
   }
 }
 

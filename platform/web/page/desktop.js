@@ -187,21 +187,10 @@ class CorvulineDesktop {
       other.frame.classList.toggle('active', other.id === id);
   }
 
-  putPixels(id, heap, offset, stride, x, y, width, height) {
+  // `bytes` are the rectangle's pixels as the canvas takes them: R, G, B, A.
+  putPixels(id, bytes, x, y, width, height) {
     const w = this.windows.get(id);
-    if (!w) return;
-    const image = new ImageData(width, height);
-    const out = new Uint32Array(image.data.buffer);
-    // The layer's pixels are 0x00RRGGBB words; the canvas takes bytes R, G, B, A.
-    for (let row = 0; row < height; ++row) {
-      const from = offset + (y + row) * stride + x;
-      const to = row * width;
-      for (let i = 0; i < width; ++i) {
-        const p = heap[from + i];
-        out[to + i] = 0xff000000 | ((p & 0xff) << 16) | (p & 0xff00) | ((p >>> 16) & 0xff);
-      }
-    }
-    w.context.putImageData(image, x, y);
+    if (w) w.context.putImageData(new ImageData(bytes, width, height), x, y);
   }
 
   // The program has ended: its windows are gone, and the page says so.

@@ -1,7 +1,7 @@
 'use strict';
 // Starts reading the big files of the site as soon as the page opens, before the page's other
 // scripts have run: the WebAssembly module named in this script's data-module, compiled as it
-// arrives, and the files named in data-files, which the program reads beside it
+// arrives (the program's own script makes it an instance once the page is ready), and the files named in data-files, which the program reads beside it
 // (platform/os/site_file.h) and which are copied into its memory as they arrive.
 //
 // Once the site's service worker keeps the site, the files are read from the cache of its
@@ -13,7 +13,9 @@ class CorvulineSiteFiles {
   constructor(moduleName, fileNames) {
     this.kept = CorvulineSiteFiles.keptSite();
     this.moduleName = moduleName;
-    this.module = moduleName ? this.open(moduleName) : null;
+    // Compiled while it arrives, before the program's imports exist; made an instance later.
+    this.module = moduleName ? this.compile(moduleName) : null;
+    this.module?.catch(() => {});  // reported to instantiate's caller
     this.arrivals = new Map(fileNames.map((name) => [name, new Arrival(this.open(name))]));
   }
 
@@ -42,15 +44,19 @@ class CorvulineSiteFiles {
     return response;
   }
 
-  // The module compiled while its bytes arrive and made an instance with `imports`.
-  async instantiate(imports) {
+  async compile(name) {
     try {
-      return await WebAssembly.instantiateStreaming(this.module, imports);
+      return await WebAssembly.compileStreaming(this.open(name));
     } catch (error) {
       // A server that does not call it application/wasm: compile it from its bytes.
-      const response = await this.open(this.moduleName);
-      return WebAssembly.instantiate(await response.arrayBuffer(), imports);
+      return WebAssembly.compile(await (await this.open(name)).arrayBuffer());
     }
+  }
+
+  // The module, made an instance with `imports`: { instance, module }.
+  async instantiate(imports) {
+    const module = await this.module;
+    return { instance: await WebAssembly.instantiate(module, imports), module };
   }
 
   // Hands each piece of the file to write(piece, offset) as it arrives, those that came before

@@ -1,8 +1,10 @@
-// The web adapter's pure logic: key names, the double-click slop of each kind of pointer, and
-// the density the windows are laid out for.
+// The web adapter's pure logic: key names, the double-click slop of each kind of pointer, the
+// density the windows are laid out for, and the order of a pixel's bytes in a canvas.
 #include "platform/web/web_input.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/web/canvas_pixels.h"
 
 using platform::Key;
 using namespace platform::web;
@@ -35,4 +37,19 @@ TEST(WebInput, TheLayoutDensityIs96PerCssPixelTimesTheDeviceRatio) {
       {1, 96}, {1.25, 120}, {1.5, 144}, {2, 192}, {3, 288}, {2.625, 252}, {0, 96}, {-1, 96},
   };
   for (const auto& [ratio, ppi] : cases) EXPECT_EQ(pixelsPerInchFor(ratio), ppi) << ratio;
+}
+
+TEST(CanvasPixels, TheLayersWordsBecomeTheCanvasBytesOfTheRectangleOnly) {
+  platform::PixelSurface surface(4, 3, 0x000000);
+  surface.row(1)[1] = 0x112233;
+  surface.row(1)[2] = 0xa0b0c0;
+  surface.row(2)[1] = 0xffffff;
+  surface.row(2)[3] = 0x010203;  // outside the rectangle
+  std::vector<std::uint8_t> bytes(99, 7);
+  copyToCanvasPixels(surface, {1, 1, 2, 2}, bytes);
+  const std::vector<std::uint8_t> expected = {
+      0x11, 0x22, 0x33, 255, 0xa0, 0xb0, 0xc0, 255,  // row 1
+      0xff, 0xff, 0xff, 255, 0x00, 0x00, 0x00, 255,  // row 2
+  };
+  EXPECT_EQ(bytes, expected);
 }

@@ -1,0 +1,23 @@
+#include "platform/web/canvas_pixels.h"
+
+#include <cstddef>
+
+namespace platform::web {
+
+void copyToCanvasPixels(const PixelSurface& surface, const Rect& r,
+                        std::vector<std::uint8_t>& out) {
+  out.resize(static_cast<std::size_t>(r.width) * r.height * 4);
+  std::uint8_t* to = out.data();
+  for (int y = r.top; y < r.top + r.height; ++y) {
+    const Color* from = surface.row(y) + r.left;
+    for (int x = 0; x < r.width; ++x, to += 4) {
+      const Color p = from[x];
+      to[0] = static_cast<std::uint8_t>(p >> 16);
+      to[1] = static_cast<std::uint8_t>(p >> 8);
+      to[2] = static_cast<std::uint8_t>(p);
+      to[3] = 255;
+    }
+  }
+}
+
+}  // namespace platform::web
