@@ -5,6 +5,7 @@
 #include "pictures/bmp_reader.h"
 #include "pictures/picture_limits.h"
 #include "platform/exceptions.h"
+#include "platform/os/embedded_blob.h"
 #include "platform/os/page_advice.h"
 
 namespace pictures {
@@ -14,6 +15,8 @@ void TBitmap::loadFromPayload(std::span<const std::uint8_t> bytes, PayloadStorag
     setSize(0, 0);
     return;
   }
+  // Rows are read where they are when drawn: an embedded bitmap must be all there.
+  if (storage == PayloadStorage::Static) platform::awaitEmbeddedBytes(bytes);
   BmpRows bmp = readBmpRows(bytes);
   width_ = bmp.width;
   height_ = bmp.height;

@@ -2,6 +2,7 @@
 
 #include "pictures/jpeg_decode.h"
 #include "pictures/screen_depth.h"
+#include "platform/os/embedded_blob.h"
 
 namespace pictures {
 namespace {
@@ -40,6 +41,8 @@ bool TJPEGImage::coversItsSize() const {
 }
 
 void TJPEGImage::decode() {
+  // An embedded picture's compressed data may come after its head (a web build's site file).
+  platform::awaitEmbeddedBytes(payload_);
   decoded_ = std::make_unique<TBitmap>();
   ++decodesStarted;
   decodeJpeg(payload_, eightBit_, *decoded_);

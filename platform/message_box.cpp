@@ -23,11 +23,16 @@ constexpr int kButtonHeight = 23;
 // Room the title bar needs beside the caption for its close box.
 constexpr int kTitleBarButtons = 48;
 
-// The lines of the text, one below the other, drawn on the form's face.
+// The lines of the text, one below the other, drawn on the form's face; a screen reader is told
+// the whole text.
 class TMessageText : public TGraphicControl {
  public:
-  TMessageText(std::string name, const std::vector<std::string>& lines)
-      : TGraphicControl(std::move(name)), lines_(lines) {}
+  TMessageText(std::string name, const std::vector<std::string>& lines, const std::string& text)
+      : TGraphicControl(std::move(name)), lines_(lines) {
+    setAccessibleName(text);
+  }
+
+  std::optional<AccessibleRole> accessibleRole() const override { return AccessibleRole::Text; }
 
   void paint(Canvas& canvas) override {
     const int lineHeight = textHeight(font());
@@ -87,7 +92,7 @@ void TMessageForm::layOut(int screenPixelsPerInch) {
   // A text lower than the icon stands in the icon's middle.
   const int textLeft = margin + iconSize + scaled(kIconToText);
   const int textTop = text.height < iconSize ? margin + (iconSize - text.height) / 2 : margin;
-  add<TMessageText>("Text", lines_).setBounds(textLeft, textTop, text.width, text.height);
+  add<TMessageText>("Text", lines_, text_).setBounds(textLeft, textTop, text.width, text.height);
 
   const int clientWidth =
       std::max({textLeft + text.width + margin, button.width + 2 * margin,

@@ -19,6 +19,11 @@ struct EmbeddedBlob {
   }
 };
 
+// Waits until `bytes` of a blob are all there. Blobs embedded in the executable are there from
+// the start; the web build's come in a file beside the module, the rest of a picture after its
+// head (site_file.h), and may still be arriving. Throws std::runtime_error when they cannot come.
+void awaitEmbeddedBytes(std::span<const std::uint8_t> bytes);
+
 // The blob named `key`, or nullptr.
 inline const EmbeddedBlob* findBlob(std::span<const EmbeddedBlob> table, std::string_view key) {
   for (const EmbeddedBlob& blob : table)

@@ -4,10 +4,8 @@
 
 namespace platform::web {
 
-void copyToCanvasPixels(const PixelSurface& surface, const Rect& r,
-                        std::vector<std::uint8_t>& out) {
-  out.resize(static_cast<std::size_t>(r.width) * r.height * 4);
-  std::uint8_t* to = out.data();
+void copyToCanvasPixels(const PixelSurface& surface, const Rect& r, std::uint8_t* out) {
+  std::uint8_t* to = out;
   for (int y = r.top; y < r.top + r.height; ++y) {
     const Color* from = surface.row(y) + r.left;
     for (int x = 0; x < r.width; ++x, to += 4) {

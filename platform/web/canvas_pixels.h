@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/geometry.h"
@@ -9,7 +8,8 @@
 namespace platform::web {
 
 // The rectangle `r` (inside `surface`) in a canvas's ImageData order: row after row, each pixel
-// the bytes R, G, B and 255, where the layer keeps 0x00RRGGBB words. `out` is resized to hold it.
-void copyToCanvasPixels(const PixelSurface& surface, const Rect& r, std::vector<std::uint8_t>& out);
+// the bytes R, G, B and 255, where the layer keeps 0x00RRGGBB words. `out` must hold
+// r.width * r.height * 4 bytes.
+void copyToCanvasPixels(const PixelSurface& surface, const Rect& r, std::uint8_t* out);
 
 }  // namespace platform::web

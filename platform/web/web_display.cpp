@@ -19,8 +19,8 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <new>
-#include <vector>
 
 #include "platform/click_counter.h"
 #include "platform/web/canvas_pixels.h"
@@ -176,7 +176,12 @@ class WebDisplay : public Display {
   static int pageId(WindowId id) { return static_cast<int>(id); }
   void translate(const EventRecord& e, const char* key, const Sink& sink);
 
+  // Room for a rectangle's pixels in the canvas's order, kept from pass to pass.
+  std::uint8_t* canvasPixelsFor(const Rect& r);
+
   std::map<WindowId, Window> windows_;
+  std::unique_ptr<std::uint8_t[]> canvasPixels_;
+  std::size_t canvasPixelsSize_ = 0;
   std::uintptr_t windowsMade_ = 0;
   double ratio_;
   ClickCounter clicks_;
@@ -193,18 +198,27 @@ SurfaceView WebDisplay::windowSurface(WindowId id) {
   return pixels.view();
 }
 
+std::uint8_t* WebDisplay::canvasPixelsFor(const Rect& r) {
+  const std::size_t size = static_cast<std::size_t>(r.width) * r.height * 4;
+  if (size > canvasPixelsSize_) {
+    canvasPixels_.reset();  // the old room first, so that the new one can take its place
+    canvasPixels_.reset(new std::uint8_t[size]);
+    canvasPixelsSize_ = size;
+  }
+  return canvasPixels_.get();
+}
+
 void WebDisplay::present(WindowId id, std::span<const Rect> dirty) {
   const auto w = windows_.find(id);
   if (w == windows_.end()) return;
   const PixelSurface& pixels = w->second.pixels;
   const Rect whole{0, 0, pixels.width(), pixels.height()};
-  // Given back after each pass, so that its room serves the pictures too.
-  std::vector<std::uint8_t> canvasPixels;
   for (const Rect& d : dirty) {
     const Rect r = d.intersected(whole);
     if (r.empty()) continue;
+    std::uint8_t* canvasPixels = canvasPixelsFor(r);
     web::copyToCanvasPixels(pixels, r, canvasPixels);
-    pagePutPixels(pageId(id), canvasPixels.data(), r.left, r.top, r.width, r.height);
+    pagePutPixels(pageId(id), canvasPixels, r.left, r.top, r.width, r.height);
   }
 }
 

@@ -1,8 +1,9 @@
 'use strict';
 // Starts reading the big files of the site as soon as the page opens, before the page's other
 // scripts have run: the WebAssembly module named in this script's data-module, compiled as it
-// arrives (the program's own script makes it an instance once the page is ready), and the files named in data-files, which the program reads beside it
-// (platform/os/site_file.h) and which are copied into its memory as they arrive.
+// arrives (the program's own script makes it an instance once the page is ready), and the files
+// named in data-files, which the program reads beside it (platform/os/site_file.h): their
+// pieces are written into its memory as they arrive, and it waits for those it needs.
 //
 // Once the site's service worker keeps the site, the files are read from the cache of its
 // version straight into the page, which for megabytes is several times faster than an answer the
@@ -19,16 +20,25 @@ class CorvulineSiteFiles {
     this.arrivals = new Map(fileNames.map((name) => [name, new Arrival(this.open(name))]));
   }
 
-  // The cache of the worker that serves this page, or null.
-  static keptSite() {
+  // The cache of the worker that serves this page, or null. The worker keeps one version's cache
+  // and deletes the others only once no page of theirs is open, so a single cache is this page's
+  // version; while a new version waits, the worker is asked which cache is its own.
+  static async keptSite() {
     const worker = navigator.serviceWorker?.controller;
-    if (!worker || !globalThis.caches) return Promise.resolve(null);
+    if (!worker || !globalThis.caches) return null;
+    try {
+      const names = (await caches.keys()).filter((name) => name.startsWith('corvuline-'));
+      const name = names.length === 1 ? names[0] : await CorvulineSiteFiles.askCache(worker);
+      return name ? await caches.open(name) : null;
+    } catch {
+      return null;
+    }
+  }
+
+  static askCache(worker) {
     return new Promise((resolve) => {
       const channel = new MessageChannel();
-      channel.port1.onmessage = (event) => {
-        const name = event.data?.cache;
-        resolve(typeof name === 'string' ? caches.open(name).catch(() => null) : null);
-      };
+      channel.port1.onmessage = (event) => resolve(event.data?.cache);
       worker.postMessage({ ask: 'cache' }, [channel.port2]);
       // A worker that does not answer soon is passed by: the network has the files too.
       setTimeout(() => resolve(null), 3000);
@@ -59,50 +69,90 @@ class CorvulineSiteFiles {
     return { instance: await WebAssembly.instantiate(module, imports), module };
   }
 
-  // Hands each piece of the file to write(piece, offset) as it arrives, those that came before
-  // at once; resolves with the file's length once it has all arrived. The file is read once.
-  receive(name, write) {
-    const arrival = this.arrivals.get(name) ?? new Arrival(this.open(name));
-    this.arrivals.delete(name);
-    return arrival.into(write);
+  // Hands each piece of the file to write(piece) as it arrives, those that came before at once;
+  // resolves with how many bytes have arrived once at least `count` have. The file is read once.
+  receive(name, write, count) {
+    let arrival = this.arrivals.get(name);
+    if (!arrival) {
+      arrival = new Arrival(this.open(name));
+      this.arrivals.set(name, arrival);
+    }
+    arrival.into(write);
+    return arrival.until(count);
+  }
+
+  // How many bytes of a file being received have arrived; -1 once it has failed.
+  arrived(name) {
+    const arrival = this.arrivals.get(name);
+    return arrival && !arrival.failure ? arrival.length : -1;
+  }
+
+  // Resolves with how many bytes have arrived once at least `count` have.
+  until(name, count) {
+    const arrival = this.arrivals.get(name);
+    return arrival ? arrival.until(count) : Promise.reject(new Error('not being received'));
   }
 }
 
-// A file being read: the pieces are kept until someone takes them.
+// A file being read: its pieces are kept until someone takes them, then handed on as they come.
 class Arrival {
   constructor(response) {
     this.pieces = [];
     this.length = 0;
     this.write = null;
-    this.done = this.read(response);
-    this.done.catch(() => {});  // reported to whoever takes the file
+    this.failure = null;
+    this.ended = false;
+    this.waiting = [];
+    this.read(response).catch((error) => this.fail(error));
   }
 
   async read(response) {
     const reader = (await response).body.getReader();
     for (;;) {
       const { done, value } = await reader.read();
-      if (done) return this.length;
+      if (done) break;
       try {
-        if (this.write) this.write(value, this.length);
+        if (this.write) this.write(value);
         else this.pieces.push(value);
       } catch (error) {
         reader.cancel();
         throw error;
       }
       this.length += value.byteLength;
+      this.wake();
     }
+    this.ended = true;
+    this.wake();
   }
 
   into(write) {
-    let offset = 0;
-    for (const piece of this.pieces) {
-      write(piece, offset);
-      offset += piece.byteLength;
-    }
+    if (this.write) throw new Error('the file is received once');
+    for (const piece of this.pieces) write(piece);
     this.pieces = [];
     this.write = write;
-    return this.done;
+  }
+
+  until(count) {
+    if (this.failure) return Promise.reject(this.failure);
+    if (this.length >= count) return Promise.resolve(this.length);
+    if (this.ended) return Promise.reject(new Error(`ends after ${this.length} bytes`));
+    return new Promise((resolve, reject) => this.waiting.push({ count, resolve, reject }));
+  }
+
+  wake() {
+    const still = [];
+    for (const w of this.waiting) {
+      if (this.length >= w.count) w.resolve(this.length);
+      else if (this.ended) w.reject(new Error(`ends after ${this.length} bytes`));
+      else still.push(w);
+    }
+    this.waiting = still;
+  }
+
+  fail(error) {
+    this.failure = error;
+    for (const w of this.waiting) w.reject(error);
+    this.waiting = [];
   }
 }
 

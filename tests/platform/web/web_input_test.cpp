@@ -45,11 +45,12 @@ TEST(CanvasPixels, TheLayersWordsBecomeTheCanvasBytesOfTheRectangleOnly) {
   surface.row(1)[2] = 0xa0b0c0;
   surface.row(2)[1] = 0xffffff;
   surface.row(2)[3] = 0x010203;  // outside the rectangle
-  std::vector<std::uint8_t> bytes(99, 7);
-  copyToCanvasPixels(surface, {1, 1, 2, 2}, bytes);
+  std::vector<std::uint8_t> bytes(2 * 2 * 4 + 1, 7);
+  copyToCanvasPixels(surface, {1, 1, 2, 2}, bytes.data());
   const std::vector<std::uint8_t> expected = {
       0x11, 0x22, 0x33, 255, 0xa0, 0xb0, 0xc0, 255,  // row 1
       0xff, 0xff, 0xff, 255, 0x00, 0x00, 0x00, 255,  // row 2
+      7,                                             // past the rectangle: untouched
   };
   EXPECT_EQ(bytes, expected);
 }

@@ -2,7 +2,8 @@
 // of the requests it answered. The site lives in a folder of the server (/corvuline/), as on a
 // host that serves other things too; the server's top page is an empty page of the same origin
 // outside the site, from which the tests look at what the browser keeps. The folder served can
-// be changed while it runs (a new version published).
+// be changed while it runs (a new version published), and a file can be held after its first
+// bytes until the test lets the rest go (a slow network).
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import path from "node:path";
@@ -39,6 +40,7 @@ async function fileFor(folder, urlPath) {
 export async function startSiteServer(folder) {
   const requests = [];
   let served = folder;
+  const held = new Map(); // file name → { bytes, released (a promise), release }
   const server = createServer(async (request, response) => {
     const url = new URL(request.url, "http://localhost");
     requests.push({ method: request.method, path: url.pathname });
@@ -53,7 +55,15 @@ export async function startSiteServer(folder) {
     }
     const type = TYPES[path.extname(file)] || "application/octet-stream";
     response.writeHead(200, { "Content-Type": type, "Cache-Control": "no-cache" });
-    response.end(await readFile(file));
+    const body = await readFile(file);
+    const hold = held.get(path.basename(file));
+    if (hold && hold.bytes < body.length) {
+      response.write(body.subarray(0, hold.bytes));
+      await hold.released;
+      response.end(body.subarray(hold.bytes));
+      return;
+    }
+    response.end(body);
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   const origin = `http://127.0.0.1:${server.address().port}`;
@@ -65,8 +75,18 @@ export async function startSiteServer(folder) {
     serve(newFolder) {
       served = newFolder;
     },
+    // Sends only the first `bytes` of the file `name` until release() is called.
+    hold(name, bytes) {
+      let release;
+      const released = new Promise((resolve) => {
+        release = resolve;
+      });
+      held.set(name, { bytes, released, release });
+      return release;
+    },
     close: () =>
       new Promise((resolve) => {
+        for (const hold of held.values()) hold.release();
         server.closeAllConnections?.();
         server.close(resolve);
       }),

@@ -1,0 +1,98 @@
+// The pictures come beside the module in pictures.bin: the windows are built from its first part
+// (every picture's head), so the main window shows while the rest is still on its way, and a
+// diagram whose bytes have not arrived is drawn once they have. A site without the file says so
+// at start.
+import assert from "node:assert/strict";
+import { cp, mkdtemp, rm, stat } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { after, before, test } from "node:test";
+
+import { launchBrowser } from "./support/browser.mjs";
+import {
+  FORMS, canvasPixels, clickAt, newTab, openCorvuline, pagePoint, waitUntilIdle, windowCount,
+  windowState,
+} from "./support/corvuline_page.mjs";
+import { siteFolder } from "./support/environment.mjs";
+import { startSiteServer } from "./support/site_server.mjs";
+
+// Past the heads of all the pictures and the bitmaps, which come first, and short of the
+// diagrams' compressed data.
+const FIRST_PART = 2_000_000;
+const CAMERA_6630 = [40, 296]; // a topic of the first page, its diagram well past FIRST_PART
+
+let browser, work;
+
+before(async () => {
+  browser = await launchBrowser();
+  work = await mkdtemp(path.join(tmpdir(), "corvuline-web-site-files-"));
+});
+after(async () => {
+  await browser?.close();
+  if (work) await rm(work, { recursive: true, force: true });
+});
+
+async function diagramOf6630Camera(server) {
+  const page = await newTab(browser);
+  try {
+    await openCorvuline(page, server.url());
+    await clickAt(page, FORMS.Form1, ...CAMERA_6630);
+    return await canvasPixels(page, FORMS.Form1);
+  } finally {
+    await page.close();
+  }
+}
+
+test("the main window shows before the diagrams have arrived, and a diagram waits for its bytes", async () => {
+  assert.ok((await stat(path.join(siteFolder(), "pictures.bin"))).size > FIRST_PART * 2);
+  const whole = await startSiteServer(siteFolder());
+  const slow = await startSiteServer(siteFolder());
+  const release = slow.hold("pictures.bin", FIRST_PART);
+  const page = await newTab(browser);
+  try {
+    const expected = await diagramOf6630Camera(whole);
+
+    await openCorvuline(page, slow.url());
+    assert.equal((await windowState(page, FORMS.Form1)).shown, true, "the main window is up");
+    const p = await pagePoint(page, FORMS.Form1, ...CAMERA_6630);
+    await page.mouse.click(p.x, p.y);
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    const waiting = await page.evaluate(() => globalThis.corvulineDesktop.wake === null);
+    assert.ok(waiting, "the program waits for the diagram's bytes");
+    assert.notDeepEqual((await canvasPixels(page, FORMS.Form1)).rgb, expected.rgb,
+      "the diagram is not drawn yet");
+
+    release();
+    await waitUntilIdle(page);
+    assert.deepEqual((await canvasPixels(page, FORMS.Form1)).rgb, expected.rgb,
+      "the diagram is drawn as from the whole file");
+  } finally {
+    release();
+    await page.close();
+    await whole.close();
+    await slow.close();
+  }
+});
+
+test("a site without pictures.bin shows Application Error with the file's name", async () => {
+  const folder = path.join(work, "without-pictures");
+  await cp(siteFolder(), folder, { recursive: true });
+  await rm(path.join(folder, "pictures.bin"));
+  const server = await startSiteServer(folder);
+  const page = await newTab(browser);
+  try {
+    await page.goto(server.url(), { waitUntil: "load" });
+    await page.waitForFunction(() => document.querySelector("section.window:not([hidden])"),
+      { timeout: 30_000 });
+    await waitUntilIdle(page);
+    const box = await windowState(page, (await windowCount(page)) - 1);
+    assert.equal(box.caption.trim(), "Application Error");
+    // The box's text, as a screen reader is told it.
+    const text = await page.$$eval("section.window:not([hidden]) .controls span",
+      (spans) => spans.map((s) => s.textContent).join(" "));
+    assert.match(text, /Cannot read pictures\.bin/);
+  } finally {
+    await page.close();
+    await server.close();
+  }
+});
