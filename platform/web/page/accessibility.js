@@ -12,6 +12,8 @@ class CorvulineAccessibility {
     this.desktop = desktop;
     this.layers = new Map(); // window id → its element over the canvas
     this.pending = null;
+    this.held = null; // window id → what it shows, until the first frame
+    this.holdUntilFirstFrame();
   }
 
   begin(windowId) {
@@ -25,10 +27,35 @@ class CorvulineAccessibility {
   end() {
     const { windowId, controls } = this.pending ?? {};
     this.pending = null;
+    if (!this.desktop.windows.has(windowId)) return;
+    if (this.held) {
+      this.held.set(windowId, controls);
+      return;
+    }
+    this.apply(windowId, controls);
+  }
+
+  apply(windowId, controls) {
     const w = this.desktop.windows.get(windowId);
     if (!w) return;
     this.layerOf(w).replaceChildren(...this.mirror(w, controls));
     this.followFocus(w);
+  }
+
+  // The page's first frame shows the windows first; the mirror follows right after it, so that
+  // building it and moving the focus do not delay that frame.
+  holdUntilFirstFrame() {
+    this.held = new Map();
+    requestAnimationFrame(() => setTimeout(() => {
+      const held = this.held;
+      this.held = null;
+      for (const [windowId, controls] of held) this.apply(windowId, controls);
+    }));
+  }
+
+  // Whether the mirror is up to date with what the windows show.
+  settled() {
+    return !this.held;
   }
 
   layerOf(w) {

@@ -47,12 +47,14 @@ export async function openCorvuline(page, url) {
   await waitUntilIdle(page);
 }
 
-// The program has handled every event and drawn: it waits for the next one.
+// The program has handled every event and drawn, and the screen reader's mirror is up to date:
+// it waits for the next one.
 export async function waitUntilIdle(page) {
   await page.waitForFunction(
     () => {
       const d = globalThis.corvulineDesktop;
-      return d && d.events.length === 0 && d.wake !== null;
+      const mirror = globalThis.corvulineAccessibility;
+      return d && d.events.length === 0 && d.wake !== null && (!mirror || mirror.settled());
     },
     { timeout: 30_000, polling: 20 },
   );
