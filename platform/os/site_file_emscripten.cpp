@@ -1,7 +1,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <vector>

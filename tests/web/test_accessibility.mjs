@@ -54,6 +54,14 @@ test("the topics of the page shown, the buttons and the pictures are named", asy
   assert.deepEqual(groups, [pageTopics(1).length], "a page's topics are one radio group");
   assert.deepEqual(named(nodes, "button").filter((n) => n !== "Close"), ["BB5 TP", "ABOUT"]);
 
+  // The mirror lies exactly over the canvas, at the desktop's own figures for the frame.
+  const [layer, canvas] = await page.$eval("section.window:not([hidden])", (w) =>
+    [w.querySelector(".controls"), w.querySelector("canvas")].map((e) => {
+      const r = e.getBoundingClientRect();
+      return [r.left, r.top, r.width, r.height];
+    }));
+  assert.deepEqual(layer, canvas, "the mirror covers the canvas");
+
   await clickAt(page, FORMS.Form1, 40, 296);
   nodes = await tree(page);
   assert.deepEqual(named(nodes, "image"), ["6630 Camera"]);

@@ -12,8 +12,8 @@ class CorvulineAccessibility {
     this.desktop = desktop;
     this.layers = new Map(); // window id → its element over the canvas
     this.pending = null;
-    this.held = null; // window id → what it shows, until the first frame
-    this.holdUntilFirstFrame();
+    // Window id → what it shows, held until the frame after the program's first paint.
+    this.held = new Map();
   }
 
   begin(windowId) {
@@ -29,6 +29,7 @@ class CorvulineAccessibility {
     this.pending = null;
     if (!this.desktop.windows.has(windowId)) return;
     if (this.held) {
+      if (this.held.size === 0) this.releaseAfterNextFrame();
       this.held.set(windowId, controls);
       return;
     }
@@ -42,10 +43,10 @@ class CorvulineAccessibility {
     this.followFocus(w);
   }
 
-  // The page's first frame shows the windows first; the mirror follows right after it, so that
-  // building it and moving the focus do not delay that frame.
-  holdUntilFirstFrame() {
-    this.held = new Map();
+  // The program tells the mirror what its windows show right after its first paint; the frame
+  // that shows that paint comes first, so that building the mirror and moving the focus do not
+  // delay it.
+  releaseAfterNextFrame() {
     requestAnimationFrame(() => setTimeout(() => {
       const held = this.held;
       this.held = null;
