@@ -12,7 +12,8 @@
 # With SITE_FILE, the web build leaves the blobs out of the module: they go, in the same form,
 # into the file <name> of the site folder, which the page reads beside the module, and the
 # function finds them there (platform/os/site_file.h). The module stays small, so it compiles
-# and starts while the file is still arriving.
+# and starts while the file is still arriving. The compressed data of JPEG pictures goes into a
+# second file, <name> with "-rest" before its suffix, read once the windows are up.
 
 # Sets <section>, <symbol prefix> and <trailer> to the read-only data section, the prefix the C
 # compiler gives extern "C" names, and the closing lines of the target's executable format.
@@ -53,6 +54,9 @@ function(embed_blobs_in_site_file target function site_file)
   find_program(CORVULINE_WEB_PYTHON python3 REQUIRED)
   set(cpp "${CMAKE_CURRENT_BINARY_DIR}/${function}.cpp")
   set(pack "${CORVULINE_WEB_SITE}/${site_file}")
+  get_filename_component(stem "${site_file}" NAME_WLE)
+  get_filename_component(suffix "${site_file}" LAST_EXT)
+  set(rest "${CORVULINE_WEB_SITE}/${stem}-rest${suffix}")
   set(files "")
   list(LENGTH ARGN count)
   foreach(index RANGE 2 ${count} 3)
@@ -62,7 +66,7 @@ function(embed_blobs_in_site_file target function site_file)
     endif()
   endforeach()
   set(script "${PROJECT_SOURCE_DIR}/cmake/write_blob_pack.py")
-  add_custom_command(OUTPUT "${pack}" "${cpp}"
+  add_custom_command(OUTPUT "${pack}" "${rest}" "${cpp}"
     COMMAND "${CORVULINE_WEB_PYTHON}" "${script}" ${function} ${site_file} "${pack}" "${cpp}" ${ARGN}
     DEPENDS "${script}" ${files}
     COMMENT "Writing ${site_file} for the web site" VERBATIM)

@@ -1,7 +1,7 @@
-// The pictures come beside the module in pictures.bin: the windows are built from its first part
-// (every picture's head), so the main window shows while the rest is still on its way, and a
-// diagram whose bytes have not arrived is drawn once they have. A site without the file says so
-// at start.
+// The pictures come beside the module: the windows are built from pictures.bin (every picture's
+// head), so the main window shows while pictures-rest.bin, the JPEG pictures' compressed data, is
+// still on its way, and a diagram whose bytes have not arrived is drawn once they have. A site
+// without either file says so.
 import assert from "node:assert/strict";
 import { cp, mkdtemp, rm, stat } from "node:fs/promises";
 import { tmpdir } from "node:os";
@@ -16,10 +16,7 @@ import {
 import { siteFolder } from "./support/environment.mjs";
 import { startSiteServer } from "./support/site_server.mjs";
 
-// Past the heads of all the pictures and the bitmaps, which come first, and short of the
-// diagrams' compressed data.
-const FIRST_PART = 2_000_000;
-const CAMERA_6630 = [40, 296]; // a topic of the first page, its diagram well past FIRST_PART
+const CAMERA_6630 = [40, 296]; // a topic of the first page
 
 let browser, work;
 
@@ -44,10 +41,10 @@ async function diagramOf6630Camera(server) {
 }
 
 test("the main window shows before the diagrams have arrived, and a diagram waits for its bytes", async () => {
-  assert.ok((await stat(path.join(siteFolder(), "pictures.bin"))).size > FIRST_PART * 2);
+  assert.ok((await stat(path.join(siteFolder(), "pictures-rest.bin"))).size > 0);
   const whole = await startSiteServer(siteFolder());
   const slow = await startSiteServer(siteFolder());
-  const release = slow.hold("pictures.bin", FIRST_PART);
+  const release = slow.hold("pictures-rest.bin", 0);
   const page = await newTab(browser);
   try {
     const expected = await diagramOf6630Camera(whole);
@@ -74,23 +71,44 @@ test("the main window shows before the diagrams have arrived, and a diagram wait
   }
 });
 
-test("a site without pictures.bin shows Application Error with the file's name", async () => {
-  const folder = path.join(work, "without-pictures");
+// The text of the error box on top, as a screen reader is told it.
+async function errorBoxText(page, caption) {
+  const box = await windowState(page, (await windowCount(page)) - 1);
+  assert.equal(box.caption.trim(), caption);
+  return page.$$eval("section.window:not([hidden]) .controls span",
+    (spans) => spans.map((s) => s.textContent).join(" "));
+}
+
+async function siteWithout(file) {
+  const folder = path.join(work, `without-${file}`);
   await cp(siteFolder(), folder, { recursive: true });
-  await rm(path.join(folder, "pictures.bin"));
-  const server = await startSiteServer(folder);
+  await rm(path.join(folder, file));
+  return startSiteServer(folder);
+}
+
+test("a site without pictures.bin shows Application Error with the file's name", async () => {
+  const server = await siteWithout("pictures.bin");
   const page = await newTab(browser);
   try {
     await page.goto(server.url(), { waitUntil: "load" });
     await page.waitForFunction(() => document.querySelector("section.window:not([hidden])"),
       { timeout: 30_000 });
     await waitUntilIdle(page);
-    const box = await windowState(page, (await windowCount(page)) - 1);
-    assert.equal(box.caption.trim(), "Application Error");
-    // The box's text, as a screen reader is told it.
-    const text = await page.$$eval("section.window:not([hidden]) .controls span",
-      (spans) => spans.map((s) => s.textContent).join(" "));
-    assert.match(text, /Cannot read pictures\.bin/);
+    assert.match(await errorBoxText(page, "Application Error"), /Cannot read pictures\.bin/);
+  } finally {
+    await page.close();
+    await server.close();
+  }
+});
+
+test("a site without pictures-rest.bin starts, and a diagram says the file is missing", async () => {
+  const server = await siteWithout("pictures-rest.bin");
+  const page = await newTab(browser);
+  try {
+    await openCorvuline(page, server.url());
+    await clickAt(page, FORMS.Form1, ...CAMERA_6630);
+    // Once running, the program's errors are boxes with its title.
+    assert.match(await errorBoxText(page, "Corvuline"), /Cannot read pictures-rest\.bin/);
   } finally {
     await page.close();
     await server.close();

@@ -3,7 +3,8 @@
 // scripts have run: the WebAssembly module named in this script's data-module, compiled as it
 // arrives (the program's own script makes it an instance once the page is ready), and the files
 // named in data-files, which the program reads beside it (platform/os/site_file.h): their
-// pieces are written into its memory as they arrive, and it waits for those it needs.
+// pieces are written into its memory as they arrive, and it waits for those it needs. The program
+// names further files, read once the page is idle.
 //
 // Once the site's service worker keeps the site, the files are read from the cache of its
 // version straight into the page, which for megabytes is several times faster than an answer the
@@ -18,6 +19,8 @@ class CorvulineSiteFiles {
     this.module = moduleName ? this.compile(moduleName) : null;
     this.module?.catch(() => {});  // reported to instantiate's caller
     this.arrivals = new Map(fileNames.map((name) => [name, new Arrival(this.open(name))]));
+    // Files the program reads once the page is idle: name => write(piece).
+    this.later = new Map();
   }
 
   // The cache of the worker that serves this page, or null. The worker keeps one version's cache
@@ -69,28 +72,70 @@ class CorvulineSiteFiles {
     return { instance: await WebAssembly.instantiate(module, imports), module };
   }
 
-  // Hands each piece of the file to write(piece) as it arrives, those that came before at once;
-  // resolves with how many bytes have arrived once at least `count` have. The file is read once.
-  receive(name, write, count) {
+  // Writes the file's bytes to the program's memory as they arrive, run after run, with
+  // put(bytes, at): `places` lists where each run goes ([at, length], in the file's order). Reads
+  // the file now, or, unless `now`, once the page is next idle (after the frame the program is
+  // drawing), or sooner when until() waits for it. Each file is received once.
+  receive(name, places, put, now) {
+    const write = CorvulineSiteFiles.placing(name, places, put);
+    if (now || this.arrivals.has(name)) {
+      this.arrival(name).into(write);
+      return;
+    }
+    this.later.set(name, write);
+    const start = () => {
+      if (this.later.has(name)) this.arrival(name);
+    };
+    if (globalThis.requestIdleCallback) requestIdleCallback(start, { timeout: 1000 });
+    else setTimeout(start, 100);
+  }
+
+  // The file being read, which starts reading it if it has not started yet.
+  arrival(name) {
     let arrival = this.arrivals.get(name);
     if (!arrival) {
       arrival = new Arrival(this.open(name));
       this.arrivals.set(name, arrival);
+      const write = this.later.get(name);
+      this.later.delete(name);
+      if (write) arrival.into(write);
     }
-    arrival.into(write);
-    return arrival.until(count);
+    return arrival;
   }
 
-  // How many bytes of a file being received have arrived; -1 once it has failed.
+  // write(piece) for receive(): each piece's bytes to their places.
+  static placing(name, places, put) {
+    let index = 0;
+    let within = 0;
+    return (piece) => {
+      for (let from = 0; from < piece.byteLength;) {
+        if (index >= places.length) throw new Error(`${name} is longer than the program expects`);
+        const [at, length] = places[index];
+        const n = Math.min(length - within, piece.byteLength - from);
+        put(piece.subarray(from, from + n), at + within);
+        from += n;
+        within += n;
+        if (within === length) {
+          ++index;
+          within = 0;
+        }
+      }
+    };
+  }
+
+  // How many bytes of a file being received have arrived (0 while it waits to be read); -1 once
+  // it has failed.
   arrived(name) {
+    if (this.later.has(name)) return 0;
     const arrival = this.arrivals.get(name);
     return arrival && !arrival.failure ? arrival.length : -1;
   }
 
   // Resolves with how many bytes have arrived once at least `count` have.
   until(name, count) {
-    const arrival = this.arrivals.get(name);
-    return arrival ? arrival.until(count) : Promise.reject(new Error('not being received'));
+    if (!this.arrivals.has(name) && !this.later.has(name))
+      return Promise.reject(new Error('not being received'));
+    return this.arrival(name).until(count);
   }
 }
 
