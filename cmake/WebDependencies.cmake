@@ -37,6 +37,9 @@ endif()
 string(REGEX MATCHALL "[0-9a-f]+ [Tt] [A-Za-z0-9_.$]+" web_deps_functions "${web_deps_symbols}")
 list(TRANSFORM web_deps_functions REPLACE "^[0-9a-f]+ [Tt] " "")
 list(REMOVE_DUPLICATES web_deps_functions)
+# The C++ runtime's allocation never waits either: it calls through a pointer only to a new-handler,
+# and the program sets none. Without this, every function that allocates would be unwound too.
+list(APPEND web_deps_functions "operator new(unsigned long)" "operator new[](unsigned long)")
 list(JOIN web_deps_functions "\n" web_deps_functions)
 set(CORVULINE_WEB_LIBRARY_FUNCTIONS "${CMAKE_BINARY_DIR}/library-functions.txt")
 file(WRITE "${CORVULINE_WEB_LIBRARY_FUNCTIONS}" "${web_deps_functions}\n")

@@ -1,5 +1,6 @@
 #include "platform/web/canvas_pixels.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace platform::web {
@@ -16,6 +17,11 @@ void copyToCanvasPixels(const PixelSurface& surface, const Rect& r, std::uint8_t
       to[3] = 255;
     }
   }
+}
+
+int canvasBandRows(int width) {
+  const std::size_t rowBytes = static_cast<std::size_t>(std::max(width, 1)) * 4;
+  return static_cast<int>(std::max<std::size_t>(kCanvasBandBytes / rowBytes, 1));
 }
 
 }  // namespace platform::web

@@ -17,6 +17,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -176,7 +177,7 @@ class WebDisplay : public Display {
   static int pageId(WindowId id) { return static_cast<int>(id); }
   void translate(const EventRecord& e, const char* key, const Sink& sink);
 
-  // Room for a rectangle's pixels in the canvas's order, kept from pass to pass.
+  // Room for a band's pixels in the canvas's order, kept from pass to pass.
   std::uint8_t* canvasPixelsFor(const Rect& r);
 
   std::map<WindowId, Window> windows_;
@@ -216,9 +217,14 @@ void WebDisplay::present(WindowId id, std::span<const Rect> dirty) {
   for (const Rect& d : dirty) {
     const Rect r = d.intersected(whole);
     if (r.empty()) continue;
-    std::uint8_t* canvasPixels = canvasPixelsFor(r);
-    web::copyToCanvasPixels(pixels, r, canvasPixels);
-    pagePutPixels(pageId(id), canvasPixels, r.left, r.top, r.width, r.height);
+    // Band after band, all within this task, so the page shows them in one frame.
+    const int rows = web::canvasBandRows(r.width);
+    for (int top = r.top; top < r.bottom(); top += rows) {
+      const Rect band{r.left, top, r.width, std::min(rows, r.bottom() - top)};
+      std::uint8_t* canvasPixels = canvasPixelsFor(band);
+      web::copyToCanvasPixels(pixels, band, canvasPixels);
+      pagePutPixels(pageId(id), canvasPixels, band.left, band.top, band.width, band.height);
+    }
   }
 }
 

@@ -54,3 +54,23 @@ TEST(CanvasPixels, TheLayersWordsBecomeTheCanvasBytesOfTheRectangleOnly) {
   };
   EXPECT_EQ(bytes, expected);
 }
+
+TEST(CanvasBands, StayWithinTheirRoomAndHoldAtLeastARow) {
+  struct Case {
+    int width;
+    int rows;
+  };
+  const Case cases[] = {
+      {633, 103},   // the main window at ratio 1: a few bands
+      {1899, 34},   // the same window at ratio 3
+      {1, 65536},   // a thin rectangle: many rows to a band
+      {0, 65536},   // an empty one asks for nothing unreasonable
+      {100000, 1},  // wider than a band's room: still a row at a time
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(canvasBandRows(c.width), c.rows) << c.width;
+    if (c.rows > 1) {
+      EXPECT_LE(static_cast<std::size_t>(c.rows) * c.width * 4, kCanvasBandBytes) << c.width;
+    }
+  }
+}
