@@ -43,13 +43,15 @@ async function sizes() {
   const pictures =
     (await folderBytes(path.join(assets, "Form1"))) + (await folderBytes(path.join(assets, "Form2"))) +
     (await folderBytes(path.join(assets, "Form3")));
-  // The module carries the fonts and the icon; the pictures come beside it in pictures.bin.
+  // The module carries the fonts and the icon; the pictures come beside it in pictures.bin and
+  // pictures-rest.bin.
   const insideModule = (await stat(path.join(assets, "MAINICON.ico"))).size +
     (await folderBytes(path.join(assets, "fonts"), (f) => /\.(ttf|fon)$/.test(f)));
   const carried = pictures + insideModule;
   console.log(`corvuline.js + corvuline.wasm: ${kb(module)}, of which the program without the ` +
     `fonts it carries: ${kb(module - insideModule)} (goal: at most 1500 kB); ` +
-    `pictures.bin: ${kb((await stat(path.join(site, "pictures.bin"))).size)}`);
+    `pictures.bin: ${kb((await stat(path.join(site, "pictures.bin"))).size)}, ` +
+    `pictures-rest.bin: ${kb((await stat(path.join(site, "pictures-rest.bin"))).size)}`);
   console.log(`whole site: ${kb(whole)}; pictures and fonts it carries: ${kb(carried)}; ` +
     `ratio ${(whole / carried).toFixed(3)} (goal: at most 1.1)`);
 }
