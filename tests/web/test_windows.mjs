@@ -56,6 +56,16 @@ test("the main window shows alone at start, titled Corvuline", async () => {
   assert.deepEqual(page.record.errors, []);
 });
 
+test("at 175 % of a 1920 x 1080 screen the main window opens whole on the page", async () => {
+  page = await newTab(browser, { width: 1097, height: 617, ratio: 1.75 });
+  await openCorvuline(page, server.url());
+  const main = await windowState(page, FORMS.Form1);
+  const bottom = main.canvas.top + main.canvas.height;
+  // Moved up only as far as it must: its bottom at the page's, its top still well down.
+  assert.ok(bottom <= 617 && bottom >= 610, `the window ends at ${bottom}`);
+  assert.ok(main.bar.top > 100, `the window starts at ${main.bar.top}`);
+});
+
 test("a window dragged by its caption moves and keeps its place for the next showing", async () => {
   await freshPage();
   await clickAt(page, FORMS.Form1, ...BB5_TP);

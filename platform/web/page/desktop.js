@@ -241,12 +241,19 @@ class CorvulineDesktop {
   }
 
   // Places a window at its place on the desktop, moved onto the page: its caption always stays
-  // within reach.
-  place(w) {
+  // within reach. Unless the user has just dragged it there, the window moves up or left just as
+  // far as it needs to lie whole on the page, as a desktop keeps a window it opens on the screen
+  // (1920 x 1080 at 175 % leaves a page 617 pixels high); one larger than the page goes to its
+  // top or left edge, and the page scrolls to the rest.
+  place(w, { dragged = false } = {}) {
     const page = this.screenSize();
     const width = this.frameWidth(w);
     let left = w.left + this.shift.x;
     let top = w.top + this.shift.y;
+    if (!dragged) {
+      left = Math.max(0, Math.min(left, page[0] - width));
+      top = Math.max(0, Math.min(top, page[1] - this.frameHeight(w)));
+    }
     left = Math.max(Math.min(left, page[0] - 40), 40 - width);
     top = Math.max(0, Math.min(top, page[1] - 24));
     w.frame.style.left = `${left}px`;
@@ -327,7 +334,7 @@ class CorvulineDesktop {
       w.pageTop = Math.round(w.pageTop);
       w.left = w.pageLeft - this.shift.x;
       w.top = w.pageTop - this.shift.y;
-      this.place(w);
+      this.place(w, { dragged: true });
       this.updateHeight();
       this.queue({ window: w.id, kind: EventKind.Moved, x: w.left, y: w.top });
     };
