@@ -93,13 +93,23 @@ class VirtualScreen(ScreenshotPolling):
             raise AssertionError(f"xrdb failed: {done.stderr.decode(errors='replace').strip()}")
 
     def find_visible_window(self, name_pattern, timeout=TOOL_SECONDS):
-        """The id of a mapped window whose name matches the extended regex, waiting for it."""
-        try:
-            found = self.run_tool("xdotool", "search", "--sync", "--onlyvisible", "--name",
-                                  name_pattern, timeout=timeout)
-        except AssertionError as error:
-            raise AssertionError(f"no visible window named /{name_pattern}/: {error}")
-        return int(found.split()[0])
+        """The id of a mapped window whose name matches the extended regex, waiting for it.
+
+        xdotool lists the windows, then asks each for its attributes; one destroyed in between
+        (a window manager's or the program's short-lived window) ends it with BadWindow. That is
+        no answer about the window looked for, so the search runs again."""
+        deadline = time.monotonic() + timeout
+        while True:
+            try:
+                found = self.run_tool("xdotool", "search", "--sync", "--onlyvisible", "--name",
+                                      name_pattern,
+                                      timeout=max(1.0, deadline - time.monotonic()))
+                return int(found.split()[0])
+            except AssertionError as error:
+                if "BadWindow" in str(error) and time.monotonic() < deadline:
+                    time.sleep(0.05)
+                    continue
+                raise AssertionError(f"no visible window named /{name_pattern}/: {error}")
 
     def visible_windows(self, name_pattern):
         done = subprocess.run(
