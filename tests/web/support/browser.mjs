@@ -1,5 +1,6 @@
 // Starts the system's Chromium, headless, with a new empty profile, through puppeteer-core (which
-// downloads no browser of its own). CHROMIUM names another browser binary.
+// downloads no browser of its own). CHROMIUM names another browser binary; `args` are further
+// command-line flags (for the benchmarks).
 import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -18,11 +19,11 @@ const FLAGS = [
   "--font-render-hinting=none",
 ];
 
-export async function launchBrowser() {
+export async function launchBrowser({ args = [] } = {}) {
   const profile = await mkdtemp(path.join(tmpdir(), "corvuline-web-profile-"));
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-    args: [...FLAGS, `--user-data-dir=${profile}`],
+    args: [...FLAGS, `--user-data-dir=${profile}`, ...args],
     defaultViewport: null,
     protocolTimeout: 60_000,
   });
