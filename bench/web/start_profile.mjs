@@ -134,8 +134,9 @@ async function recompilations() {
     args: ["--js-flags=--trace-wasm-compilation-times"],
   });
   const server = await startSiteServer(site);
-  const lines = [];
-  const collect = (chunk) => lines.push(...String(chunk).split("\n"));
+  // The browser's output arrives in chunks that may end inside a line.
+  let output = "";
+  const collect = (chunk) => { output += chunk; };
   try {
     await keepSite(browser, server.url());
     browser.process().stdout.on("data", collect);
@@ -146,7 +147,7 @@ async function recompilations() {
     await browser.close();
   }
   const names = await functionNames();
-  return lines
+  return output.split("\n")
     .map((line) => /#(\d+) using TurboFan, took (\d+) .*bodysize (\d+)/.exec(line))
     .filter(Boolean)
     .map(([, index, micros, size]) => ({ ms: micros / 1000, size: Number(size),
