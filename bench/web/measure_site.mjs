@@ -16,7 +16,7 @@ import { launchBrowser } from "../../tests/web/support/browser.mjs";
 import {
   FORMS, clickAt, newTab, openCorvuline, pagePoint, waitUntilIdle,
 } from "../../tests/web/support/corvuline_page.mjs";
-import { startSiteServer } from "../../tests/web/support/site_server.mjs";
+import { startSiteServer, whenServiceWorkerControls } from "../../tests/web/support/site_server.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repository = path.resolve(here, "..", "..");
@@ -103,10 +103,7 @@ async function firstFrames(browser) {
     for (const server of [corvuline, minimal]) {
       const page = await browser.newPage();
       await page.goto(server.url(), { waitUntil: "load" });
-      await page.evaluate(async () => {
-        await navigator.serviceWorker.ready;
-        while (!navigator.serviceWorker.controller) await new Promise((r) => setTimeout(r, 50));
-      });
+      await whenServiceWorkerControls(page);
       await page.close();
     }
     const times = { corvuline: [], minimal: [] };

@@ -16,7 +16,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { launchBrowser } from "../../tests/web/support/browser.mjs";
-import { startSiteServer } from "../../tests/web/support/site_server.mjs";
+import { startSiteServer, whenServiceWorkerControls } from "../../tests/web/support/site_server.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.resolve(process.argv[2] ?? path.join(here, "..", "..", "build", "web", "site"));
@@ -51,10 +51,7 @@ function watchStart(page) {
 async function keepSite(browser, url) {
   const page = await browser.newPage();
   await page.goto(url, { waitUntil: "load" });
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    while (!navigator.serviceWorker.controller) await new Promise((r) => setTimeout(r, 50));
-  });
+  await whenServiceWorkerControls(page);
   await page.close();
 }
 

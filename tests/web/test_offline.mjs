@@ -16,7 +16,7 @@ import {
   FORMS, canvasPixels, clickAt, newTab, openCorvuline, windowState,
 } from "./support/corvuline_page.mjs";
 import { siteFolder, testsFolder } from "./support/environment.mjs";
-import { startSiteServer } from "./support/site_server.mjs";
+import { startSiteServer, whenServiceWorkerControls } from "./support/site_server.mjs";
 
 let work;
 
@@ -26,14 +26,6 @@ before(async () => {
 after(async () => {
   if (work) await rm(work, { recursive: true, force: true });
 });
-
-async function waitForServiceWorker(page) {
-  return page.evaluate(async () => {
-    const registration = await navigator.serviceWorker.ready;
-    while (!navigator.serviceWorker.controller) await new Promise((r) => setTimeout(r, 50));
-    return registration.active.scriptURL;
-  });
-}
 
 async function keptCaches(page) {
   return page.evaluate(async () => {
@@ -102,7 +94,7 @@ test("the second visit works offline, from the site's own origin only, under its
   try {
     const page = await newTab(browser);
     await openCorvuline(page, server.url());
-    await waitForServiceWorker(page);
+    await whenServiceWorkerControls(page);
     const kept = await keptCaches(page);
     assert.equal(Object.keys(kept).length, 1, "one version kept");
     assert.deepEqual(Object.values(kept)[0], await siteFiles(site), "every file of the site kept");
@@ -152,7 +144,7 @@ test("a new version replaces the kept site whole, and half an update replaces no
   try {
     let page = await newTab(browser);
     await openCorvuline(page, server.url());
-    const firstWorker = await waitForServiceWorker(page);
+    const firstWorker = await whenServiceWorkerControls(page);
     const firstCaches = Object.keys(await keptCaches(page));
 
     // Halfway: the new worker fails to install, the kept version stays and serves.

@@ -92,3 +92,13 @@ export async function startSiteServer(folder) {
       }),
   };
 }
+
+// Waits until the site's service worker is active and controls `page`; returns the worker's
+// script address.
+export async function whenServiceWorkerControls(page) {
+  return page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    while (!navigator.serviceWorker.controller) await new Promise((r) => setTimeout(r, 50));
+    return registration.active.scriptURL;
+  });
+}
