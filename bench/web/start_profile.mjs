@@ -5,9 +5,12 @@
 // - the same with the browser's optimising recompilation of hot WebAssembly functions held off
 //   (a V8 flag for diagnosis that no user has): the difference is what that work, done on other
 //   threads while the program starts, takes from the program on this machine;
-// - which functions the browser recompiled with its optimising compiler during one start, and how
-//   long each took on its thread, named when the module has a name section (a build linked
-//   with --profiling-funcs).
+// - the functions the browser compiled on their first call during one start (it compiles each
+//   function of the module only when it is first called, on the page's thread, so this is part
+//   of the program's start), and those it recompiled with its optimising compiler on other
+//   threads: how many, how long in all and the longest, named when the module has a name section
+//   (a build linked with --profiling-funcs). The times are V8's own, wall-clock: on a busy machine
+//   they include the time a thread waited for a core.
 //
 // usage: node bench/web/start_profile.mjs [SITE_FOLDER] [RUNS]
 //   (default build/web/site, 15 runs); needs the web tests' node modules (scripts/setup.sh --web).
@@ -125,8 +128,9 @@ async function functionNames() {
   return names;
 }
 
-// The optimising compiler's work during one start, from V8's own report of each compilation.
-async function recompilations() {
+// The browser's compilations during one start, from V8's own report of each: those on a
+// function's first call (its baseline compiler) and the optimising recompilations.
+async function compilations() {
   const browser = await launchBrowser({
     args: ["--js-flags=--trace-wasm-compilation-times"],
   });
@@ -144,20 +148,30 @@ async function recompilations() {
     await browser.close();
   }
   const names = await functionNames();
-  return output.split("\n")
-    .map((line) => /#(\d+) using TurboFan, took (\d+) .*bodysize (\d+)/.exec(line))
-    .filter(Boolean)
-    .map(([, index, micros, size]) => ({ ms: micros / 1000, size: Number(size),
-      name: names.get(Number(index)) ?? `function ${index}` }))
-    .sort((a, b) => b.ms - a.ms);
+  const byCompiler = { Liftoff: [], TurboFan: [] };
+  for (const line of output.split("\n")) {
+    const match = /#(\d+) using (Liftoff|TurboFan), took (\d+) .*bodysize (\d+)/.exec(line);
+    if (!match) continue;
+    const [, index, compiler, micros, size] = match;
+    byCompiler[compiler].push({ ms: micros / 1000, size: Number(size),
+      name: names.get(Number(index)) ?? `function ${index}` });
+  }
+  for (const list of Object.values(byCompiler)) list.sort((a, b) => b.ms - a.ms);
+  return byCompiler;
+}
+
+function report(title, compiled, where, shown) {
+  const ms = compiled.reduce((sum, c) => sum + c.ms, 0);
+  const kb = compiled.reduce((sum, c) => sum + c.size, 0) / 1024;
+  console.log(`${title}: ${compiled.length} functions, ${kb.toFixed(0)} kB of code, ` +
+    `${ms.toFixed(1)} ms ${where}`);
+  for (const c of compiled.slice(0, shown))
+    console.log(`  ${c.ms.toFixed(1).padStart(7)} ms  ${c.name} (${c.size} bytes)`);
 }
 
 console.log(`${site}, medians of ${runs} starts:`);
 console.log(`  as served:                                 ${await starts([])}`);
 console.log(`  optimising recompilation held off (V8 flag): ${await starts([NO_RECOMPILATION])}`);
-const recompiled = await recompilations();
-const total = recompiled.reduce((sum, r) => sum + r.ms, 0);
-console.log(`optimising recompilations until the first frame: ${recompiled.length}, ` +
-  `${total.toFixed(1)} ms on the compiler's threads`);
-for (const r of recompiled.slice(0, 12))
-  console.log(`  ${r.ms.toFixed(1).padStart(7)} ms  ${r.name} (${r.size} bytes)`);
+const { Liftoff, TurboFan } = await compilations();
+report("compiled on first call during one start", Liftoff, "on the page's thread", 8);
+report("optimising recompilations until the first frame", TurboFan, "on the compiler's threads", 12);
