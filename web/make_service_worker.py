@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the service worker of a built site: the template with SITE filled in from the files of
 the site folder (every file but the worker itself), each with its SHA-384 digest in the form a
-fetch's integrity option takes, and the version: a digest over all of their paths and bytes.
+fetch's integrity option takes, and the version: a digest over all of their paths and bytes and
+the template's, so that a release that changes only the worker is a new version too (its own
+cache, never the one the pages of the version before read from).
 
 usage: make_service_worker.py TEMPLATE SITE_FOLDER
 """
@@ -21,8 +23,8 @@ def site_files(folder):
                   if p.is_file() and p.name != WORKER)
 
 
-def describe(folder):
-    version = hashlib.sha256()
+def describe(folder, template_text):
+    version = hashlib.sha256(hashlib.sha256(template_text.encode()).digest())
     files = []
     for path in site_files(folder):
         data = (folder / path).read_bytes()
@@ -36,7 +38,7 @@ def main(template, folder):
     text = template.read_text()
     if PLACEHOLDER not in text:
         sys.exit(f"{template}: no line '{PLACEHOLDER}'")
-    site = json.dumps(describe(folder), indent=2)
+    site = json.dumps(describe(folder, text), indent=2)
     worker = text.replace(PLACEHOLDER, f"const SITE = {site};")
     # Left alone when nothing changed, so that the folder's times tell what a build changed.
     target = folder / WORKER

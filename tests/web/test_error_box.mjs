@@ -51,6 +51,25 @@ async function errorBox(page) {
   return { index, ...box };
 }
 
+// A weak reference, in the page, to the canvas of the window on top; and whether that canvas
+// has been let go after a garbage collection.
+async function watchTopCanvas(page) {
+  await page.evaluate(() => {
+    const frames = document.querySelectorAll("section.window");
+    globalThis.watchedCanvas = new WeakRef(frames[frames.length - 1].querySelector("canvas"));
+  });
+}
+async function watchedCanvasLetGo(page) {
+  const session = await page.createCDPSession();
+  try {
+    await session.send("HeapProfiler.collectGarbage");
+    await session.send("HeapProfiler.collectGarbage");
+  } finally {
+    await session.detach();
+  }
+  return page.evaluate(() => globalThis.watchedCanvas.deref() === undefined);
+}
+
 test("a diagram that fails when drawn shows the error box, and the program goes on", async () => {
   const { server, page } = await openFixture("damaged-diagram");
   try {
@@ -66,9 +85,11 @@ test("a diagram that fails when drawn shows the error box, and the program goes 
     const [bx, by] = centre(box.canvas);
     const [mx, my] = centre(main);
     assert.ok(Math.abs(bx - mx) < 20 && Math.abs(by - my) < 30, "the box stands over the main window");
+    await watchTopCanvas(page);
 
     await pressKey(page, "Enter");
     assert.equal((await errorBox(page)).shown, false, "Enter closed the box");
+    assert.ok(await watchedCanvasLetGo(page), "the closed box's canvas is let go");
     const before = await canvasPixels(page, FORMS.Form1);
     await clickAt(page, FORMS.Form1, 40, 280); // "6630 Bluetooth" shows
     assert.notDeepEqual((await canvasPixels(page, FORMS.Form1)).rgb, before.rgb, "the program goes on");

@@ -2,7 +2,8 @@
 // first visit, the second visit works with the network cut and the server gone, every request goes
 // to the site's own origin, the page runs under its Content-Security-Policy with no breach, and a
 // new version replaces the kept one whole (a server caught halfway through an update changes
-// nothing).
+// nothing, nor does a version whose cache is deleted while it installs; a new worker alone is a
+// new version). A host that sends index.html's address to the folder's keeps the site as well.
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
 import { cp, mkdtemp, readFile, readdir, rm, writeFile } from "node:fs/promises";
@@ -47,16 +48,27 @@ async function siteFiles(folder) {
     .sort();
 }
 
+const webFolder = path.join(testsFolder, "..", "..", "web");
+
+// Writes the site's worker in `folder` again, from `template`.
+async function writeWorker(folder, template = path.join(webFolder, "service-worker.js")) {
+  await promisify(execFile)(process.env.CORVULINE_WEB_PYTHON || "python3", [
+    path.join(webFolder, "make_service_worker.py"), template, folder,
+  ]);
+}
+
+async function versionOf(folder) {
+  const worker = await readFile(path.join(folder, "service-worker.js"), "utf8");
+  return /"version": "([0-9a-f]+)"/.exec(worker)[1];
+}
+
 // A copy of the site as the next version would be: one file changed, the worker written again.
 async function nextVersion(site, name) {
   const folder = path.join(work, name);
   await cp(site, folder, { recursive: true });
   const page = path.join(folder, "index.html");
   await writeFile(page, (await readFile(page, "utf8")) + `<!-- ${name} -->\n`);
-  const web = path.join(testsFolder, "..", "..", "web");
-  await promisify(execFile)(process.env.CORVULINE_WEB_PYTHON || "python3", [
-    path.join(web, "make_service_worker.py"), path.join(web, "service-worker.js"), folder,
-  ]);
+  await writeWorker(folder);
   return folder;
 }
 
@@ -205,6 +217,77 @@ test("a new version replaces the kept site whole, and half an update replaces no
     assert.deepEqual(Object.values(kept)[0], await siteFiles(second));
     assert.ok(firstWorker.endsWith("/corvuline/service-worker.js"));
     await useEveryWindow(page);
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+});
+
+test("a release that changes only the worker is a new version, kept in a cache of its own", async () => {
+  const folder = path.join(work, "worker-only");
+  await cp(siteFolder(), folder, { recursive: true });
+  const template = path.join(work, "changed-service-worker.js");
+  const text = await readFile(path.join(webFolder, "service-worker.js"), "utf8");
+  await writeFile(template, `${text}// changed\n`);
+  await writeWorker(folder, template);
+  assert.notEqual(await versionOf(folder), await versionOf(siteFolder()));
+});
+
+test("a version whose cache is deleted while it installs is not taken", async () => {
+  const first = siteFolder();
+  const second = await nextVersion(first, "deleted-version");
+  const server = await startSiteServer(first);
+  const browser = await launchBrowser();
+  try {
+    const page = await newTab(browser);
+    await openCorvuline(page, server.url());
+    await whenServiceWorkerControls(page);
+    const firstCaches = Object.keys(await keptCaches(page));
+
+    server.serve(second);
+    const release = server.hold("pictures-rest.bin", 1024);
+    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    // As a version before it does when it takes over: every other version's cache deleted, this
+    // one's too, while it is still being filled.
+    await page.waitForFunction(async () => (await caches.keys()).length === 2,
+      { polling: 50, timeout: 20_000 });
+    await page.evaluate(async (kept) => {
+      for (const name of await caches.keys()) if (!kept.includes(name)) await caches.delete(name);
+    }, firstCaches);
+    release();
+    const state = await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      const worker = registration.installing;
+      if (!worker) return registration.waiting ? "installed" : "redundant";
+      await new Promise((resolve) => worker.addEventListener("statechange", () => {
+        if (worker.state !== "installing") resolve();
+      }));
+      return worker.state;
+    });
+    assert.equal(state, "redundant", "the version without its files was not taken");
+    assert.deepEqual(Object.keys(await keptCaches(page)), firstCaches);
+    await page.reload({ waitUntil: "load" });
+    await openCorvuline(page, page.url());
+    assert.equal((await windowState(page, FORMS.Form1)).shown, true, "the kept version serves");
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+});
+
+test("on a host that sends index.html's address to the folder's, the kept site opens offline", async () => {
+  const server = await startSiteServer(siteFolder(), { pageAtFolderOnly: true });
+  const browser = await launchBrowser();
+  try {
+    const page = await newTab(browser);
+    await openCorvuline(page, server.url());
+    await whenServiceWorkerControls(page);
+    await page.setOfflineMode(true);
+    await server.close();
+    await page.reload({ waitUntil: "load" });
+    await openCorvuline(page, page.url());
+    assert.equal((await windowState(page, FORMS.Form1)).shown, true);
+    assert.deepEqual(page.record.errors, []);
   } finally {
     await browser.close();
     await server.close();

@@ -1,9 +1,9 @@
 // The pictures come beside the module: the windows are built from pictures.bin (every picture's
 // head), so the main window shows while pictures-rest.bin, the JPEG pictures' compressed data, is
 // still on its way, and a diagram whose bytes have not arrived is drawn once they have. A site
-// without either file says so.
+// without either file, or with a pictures.bin that does not fit the program, says so.
 import assert from "node:assert/strict";
-import { cp, mkdtemp, rm, stat } from "node:fs/promises";
+import { appendFile, cp, mkdtemp, rm, stat } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
@@ -79,11 +79,22 @@ async function errorBoxText(page, caption) {
     (spans) => spans.map((s) => s.textContent).join(" "));
 }
 
-async function siteWithout(file) {
-  const folder = path.join(work, `without-${file}`);
+// A copy of the site with `change(folder)` made to it, served.
+async function changedSite(label, change) {
+  const folder = path.join(work, label);
   await cp(siteFolder(), folder, { recursive: true });
-  await rm(path.join(folder, file));
+  await change(folder);
   return startSiteServer(folder);
+}
+
+const siteWithout = (file) => changedSite(`without-${file}`, (folder) => rm(path.join(folder, file)));
+
+// The start-up error box names the file that cannot be read.
+async function showsCannotRead(page, file) {
+  await page.waitForFunction(() => document.querySelector("section.window:not([hidden])"),
+    { timeout: 30_000 });
+  await waitUntilIdle(page);
+  assert.match(await errorBoxText(page, "Application Error"), new RegExp(`Cannot read ${file}`));
 }
 
 test("a site without pictures.bin shows Application Error with the file's name", async () => {
@@ -91,11 +102,28 @@ test("a site without pictures.bin shows Application Error with the file's name",
   const page = await newTab(browser);
   try {
     await page.goto(server.url(), { waitUntil: "load" });
-    await page.waitForFunction(() => document.querySelector("section.window:not([hidden])"),
-      { timeout: 30_000 });
-    await waitUntilIdle(page);
-    assert.match(await errorBoxText(page, "Application Error"), /Cannot read pictures\.bin/);
+    await showsCannotRead(page, "pictures\\.bin");
   } finally {
+    await page.close();
+    await server.close();
+  }
+});
+
+// Here the whole file has arrived before the program asks for it: the module is held back until
+// then.
+test("a pictures.bin longer than the program expects shows Application Error with its name", async () => {
+  const server = await changedSite("longer-pictures.bin",
+    (folder) => appendFile(path.join(folder, "pictures.bin"), Buffer.alloc(4096, 0xd9)));
+  const release = server.hold("corvuline.wasm", 0);
+  const page = await newTab(browser);
+  try {
+    await page.goto(server.url(), { waitUntil: "domcontentloaded" });
+    await page.waitForFunction(
+      () => globalThis.corvulineSiteFiles?.arrivals.get("pictures.bin")?.ended, { timeout: 30_000 });
+    release();
+    await showsCannotRead(page, "pictures\\.bin");
+  } finally {
+    release();
     await page.close();
     await server.close();
   }

@@ -10,7 +10,6 @@
 class CorvulineAccessibility {
   constructor(desktop) {
     this.desktop = desktop;
-    this.layers = new Map(); // window id → its element over the canvas
     this.pending = null;
     // Window id → what it shows, held until the frame after the program's first paint.
     this.held = new Map();
@@ -59,14 +58,15 @@ class CorvulineAccessibility {
     return !this.held;
   }
 
+  // The window's element over its canvas, kept with the window, so that it goes with it.
   layerOf(w) {
-    let layer = this.layers.get(w.id);
+    let layer = w.mirrorLayer;
     if (!layer || !layer.isConnected) {
       layer = document.createElement('div');
       layer.className = 'controls';
       Object.assign(layer.style, { position: 'absolute', pointerEvents: 'none' });
       w.frame.append(layer);
-      this.layers.set(w.id, layer);
+      w.mirrorLayer = layer;
     }
     // Over the canvas, in CSS pixels.
     const offset = this.desktop.clientOffset();
@@ -150,7 +150,7 @@ class CorvulineAccessibility {
   // The page's focus goes where the program's is, in the window in use.
   followFocus(w) {
     if (this.desktop.active !== w.id) return;
-    const focused = this.layers.get(w.id)?.querySelector('[data-focused]');
+    const focused = w.mirrorLayer?.querySelector('[data-focused]');
     if (focused && document.activeElement !== focused) focused.focus({ preventScroll: true });
   }
 }

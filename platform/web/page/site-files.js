@@ -155,6 +155,10 @@ class Arrival {
     const reader = (await response).body.getReader();
     for (;;) {
       const { done, value } = await reader.read();
+      if (this.failure) {
+        reader.cancel();
+        return;
+      }
       if (done) break;
       try {
         if (this.write) this.write(value);
@@ -170,11 +174,19 @@ class Arrival {
     this.wake();
   }
 
+  // Hands the pieces kept so far, and each one after, to write(piece). A piece that write()
+  // refuses (more bytes than the program expects) fails the file, as one arriving later would:
+  // the program, which called this, then learns it from arrived().
   into(write) {
     if (this.write) throw new Error('the file is received once');
-    for (const piece of this.pieces) write(piece);
-    this.pieces = [];
     this.write = write;
+    const pieces = this.pieces;
+    this.pieces = [];
+    try {
+      for (const piece of pieces) write(piece);
+    } catch (error) {
+      this.fail(error);
+    }
   }
 
   until(count) {

@@ -3,7 +3,8 @@
 // host that serves other things too; the server's top page is an empty page of the same origin
 // outside the site, from which the tests look at what the browser keeps. The folder served can
 // be changed while it runs (a new version published), and a file can be held after its first
-// bytes until the test lets the rest go (a slow network).
+// bytes until the test lets the rest go (a slow network). With `pageAtFolderOnly`, it sends the
+// address of index.html to the folder's, as some static hosts do.
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import path from "node:path";
@@ -37,7 +38,7 @@ async function fileFor(folder, urlPath) {
   }
 }
 
-export async function startSiteServer(folder) {
+export async function startSiteServer(folder, { pageAtFolderOnly = false } = {}) {
   const requests = [];
   let served = folder;
   const held = new Map(); // file name → { bytes, released (a promise), release }
@@ -46,6 +47,10 @@ export async function startSiteServer(folder) {
     requests.push({ method: request.method, path: url.pathname });
     if (url.pathname === "/") {
       response.writeHead(200, { "Content-Type": TYPES[".html"] }).end(OUTSIDE_PAGE);
+      return;
+    }
+    if (pageAtFolderOnly && url.pathname === `${SITE_PATH}index.html`) {
+      response.writeHead(301, { Location: SITE_PATH }).end();
       return;
     }
     const file = request.method === "GET" ? await fileFor(served, url.pathname) : null;
