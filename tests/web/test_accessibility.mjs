@@ -7,7 +7,7 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 
 import { launchBrowser } from "./support/browser.mjs";
-import { FORMS, canvasPixels, clickAt, newTab, openCorvuline, waitUntilIdle, windowState } from "./support/corvuline_page.mjs";
+import { FORMS, canvasPixels, clickAt, newTab, openCorvuline, waitUntilIdle } from "./support/corvuline_page.mjs";
 import { siteFolder, testsFolder } from "./support/environment.mjs";
 import { startSiteServer } from "./support/site_server.mjs";
 
@@ -97,5 +97,7 @@ test("a screen reader's activation of a mirrored topic clicks it", async () => {
   const nodes = await tree(page);
   assert.deepEqual(named(nodes, "image"), [topics[16]]);
   assert.notDeepEqual((await canvasPixels(page, FORMS.Form1)).rgb, cover.rgb);
-  assert.ok((await windowState(page, FORMS.Form1)).active);
+  const checked = await page.$$eval('[role="radio"][aria-checked="true"]',
+    (radios) => radios.map((r) => r.textContent));
+  assert.deepEqual(checked, [topics[16]], "the mirror shows the topic checked");
 });

@@ -146,10 +146,13 @@ test("the second visit works offline, from the site's own origin only, under its
 test("a new version replaces the kept site whole, and half an update replaces nothing", async () => {
   const first = siteFolder();
   const second = await nextVersion(first, "second-version");
-  // The new worker with the old version's files: a server caught halfway through the update.
+  // The new worker with the old version's files: a server caught halfway through the update. Its
+  // page is marked, so that a page served from it would show.
   const halfway = path.join(work, "halfway");
   await cp(first, halfway, { recursive: true });
   await cp(path.join(second, "service-worker.js"), path.join(halfway, "service-worker.js"));
+  const halfwayPage = path.join(halfway, "index.html");
+  await writeFile(halfwayPage, (await readFile(halfwayPage, "utf8")) + "<!-- halfway -->\n");
 
   const server = await startSiteServer(first);
   const browser = await launchBrowser();
@@ -179,7 +182,7 @@ test("a new version replaces the kept site whole, and half an update replaces no
     });
     assert.equal(installed, "redundant", "the halfway version was not taken");
     assert.deepEqual(Object.keys(await keptCaches(page)), firstCaches);
-    assert.doesNotMatch(await shownPage(page), /second-version/);
+    assert.doesNotMatch(await shownPage(page), /halfway/, "the kept version still serves");
 
     // The whole new version: installed beside the kept one, used once no page of the old is open.
     server.serve(second);
@@ -223,7 +226,7 @@ test("a new version replaces the kept site whole, and half an update replaces no
   }
 });
 
-test("a release that changes only the worker is a new version, kept in a cache of its own", async () => {
+test("a release that changes only the worker is a new version", async () => {
   const folder = path.join(work, "worker-only");
   await cp(siteFolder(), folder, { recursive: true });
   const template = path.join(work, "changed-service-worker.js");

@@ -122,6 +122,15 @@ test("while a modal window is up, the main window takes no click and no key", as
 test("keys work the windows and never scroll the page or leave it", async () => {
   page = await newTab(browser, { width: 400, height: 300 }); // a page that can scroll
   await openCorvuline(page, server.url());
+  assert.ok(await page.evaluate(() => document.documentElement.scrollHeight > innerHeight),
+    "the page can scroll");
+  // A Tab the page does not keep for the windows moves the browser's focus on.
+  await page.evaluate(() => {
+    globalThis.tabsLetThrough = 0;
+    addEventListener("keydown", (e) => {
+      if (e.key === "Tab" && !e.defaultPrevented) ++globalThis.tabsLetThrough;
+    });
+  });
   // The first tab stop, BB5 TP, has the focus: Enter presses it.
   await pressKey(page, "Enter");
   assert.equal((await windowState(page, FORMS.Form3)).shown, true, "Enter pressed no BB5 TP");
@@ -138,6 +147,7 @@ test("keys work the windows and never scroll the page or leave it", async () => 
     () => document.activeElement === document.body || document.getElementById("desktop").contains(document.activeElement),
   );
   assert.ok(focusInside, "the focus left the windows");
+  assert.equal(await page.evaluate(() => globalThis.tabsLetThrough), 0, "a Tab left the windows");
   assert.notDeepEqual((await canvasPixels(page, FORMS.Form1)).rgb, marked.rgb, "the keys changed nothing");
   assert.deepEqual(page.record.errors, []);
 });
