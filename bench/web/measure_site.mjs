@@ -43,10 +43,10 @@ async function sizes() {
   const pictures =
     (await folderBytes(path.join(assets, "Form1"))) + (await folderBytes(path.join(assets, "Form2"))) +
     (await folderBytes(path.join(assets, "Form3")));
-  // The module carries the fonts and the icon; the pictures come beside it in pictures.bin and
-  // pictures-rest.bin.
+  // The module carries the fonts (with the scalable one's glyphs rendered ahead of time) and the
+  // icon; the pictures come beside it in pictures.bin and pictures-rest.bin.
   const insideModule = (await stat(path.join(assets, "MAINICON.ico"))).size +
-    (await folderBytes(path.join(assets, "fonts"), (f) => /\.(ttf|fon)$/.test(f)));
+    (await folderBytes(path.join(assets, "fonts"), (f) => /\.(ttf|fon|prerendered)$/.test(f)));
   const carried = pictures + insideModule;
   console.log(`corvuline.js + corvuline.wasm: ${kb(module)}, of which the program without the ` +
     `fonts it carries: ${kb(module - insideModule)} (goal: at most 1500 kB); ` +

@@ -13,5 +13,7 @@ namespace platform {
 // Keys of the embedded font files.
 inline constexpr std::string_view kBitmapSansSerifFont = "sserife.fon";
 inline constexpr std::string_view kScalableSansFont = "LiberationSans-Regular.ttf";
+// Glyphs of the scalable font rendered ahead of time (text/prerendered_glyphs.h).
+inline constexpr std::string_view kPrerenderedSansGlyphs = "LiberationSans-Regular.prerendered";
 
 }  // namespace platform

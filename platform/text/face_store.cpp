@@ -35,7 +35,9 @@ FaceStore& FaceStore::instance() {
   return store;
 }
 
-FaceStore::FaceStore() : scalableFile_(embeddedFont(kScalableSansFont)) {
+FaceStore::FaceStore()
+    : scalableFile_(embeddedFont(kScalableSansFont)),
+      prerendered_(PrerenderedGlyphs::read(embeddedFont(kPrerenderedSansGlyphs))) {
   const std::span<const std::uint8_t> bitmapFile = embeddedFont(kBitmapSansSerifFont);
   fixedFaces_.push_back(FontFace::openFixedSize(library_.get(), bitmapFile, 0));
   for (long index = 1; index < fixedFaces_.front()->facesInFile(); ++index)
@@ -75,8 +77,18 @@ int FaceStore::scaledPixelSizeFor(int fontHeight) {
 
 FontFace& FaceStore::scaledFace(int pixelSize) {
   std::unique_ptr<FontFace>& face = scaledFaces_[pixelSize];
-  if (!face) face = FontFace::openScaled(library_.get(), scalableFile_, pixelSize);
+  if (face) return *face;
+  if (std::optional<PrerenderedSize> prerendered = prerendered_.take(pixelSize))
+    face = FontFace::openScaled(library_.get(), scalableFile_, pixelSize, std::move(*prerendered));
+  else
+    face = FontFace::openScaled(library_.get(), scalableFile_, pixelSize);
   return *face;
+}
+
+bool FaceStore::scalableFileOpened() const {
+  for (const auto& [pixelSize, face] : scaledFaces_)
+    if (face->fileOpened()) return true;
+  return false;
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/text/font.h"
 #include "platform/text/font_face.h"
 #include "platform/text/freetype_library.h"
+#include "platform/text/prerendered_glyphs.h"
 
 namespace platform {
 
@@ -21,6 +22,10 @@ class FaceStore {
 
   FontFace& faceFor(const Font& font);
 
+  // Whether a face of the scalable font has opened the font file: text at the sizes it has
+  // prerendered glyphs for does without.
+  bool scalableFileOpened() const;
+
  private:
   FaceStore();
   FontFace* fixedFaceFor(int fontHeight) const;
@@ -29,6 +34,7 @@ class FaceStore {
 
   FreeTypeLibrary library_;  // first member: it is destroyed after every face
   std::span<const std::uint8_t> scalableFile_;
+  PrerenderedGlyphs prerendered_;
   std::vector<std::unique_ptr<FontFace>> fixedFaces_;
   std::map<int, std::unique_ptr<FontFace>> scaledFaces_;  // by pixel size
   std::map<int, FontFace*> facesByHeight_;                // by font height, as asked for

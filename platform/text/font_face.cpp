@@ -43,6 +43,17 @@ void copyCoverage(FT_Library library, const FT_Bitmap& source, GlyphImage& image
   FT_Bitmap_Done(library, &gray);
 }
 
+FT_Face openScaledFace(FT_Library library, std::span<const std::uint8_t> file, int pixelSize) {
+  FT_Face face = openFace(library, file, 0);
+  if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0 ||
+      FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) {
+    FT_Done_Face(face);
+    throw Exception("EFontError", "An embedded scalable font cannot be set to " +
+                                      std::to_string(pixelSize) + " pixels");
+  }
+  return face;
+}
+
 }  // namespace
 
 std::unique_ptr<FontFace> FontFace::openFixedSize(FT_Library library,
@@ -61,24 +72,41 @@ std::unique_ptr<FontFace> FontFace::openFixedSize(FT_Library library,
 
 std::unique_ptr<FontFace> FontFace::openScaled(FT_Library library,
                                                std::span<const std::uint8_t> file, int pixelSize) {
-  FT_Face face = openFace(library, file, 0);
-  if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0 ||
-      FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) {
-    FT_Done_Face(face);
-    throw Exception("EFontError", "An embedded scalable font cannot be set to " +
-                                      std::to_string(pixelSize) + " pixels");
-  }
+  FT_Face face = openScaledFace(library, file, pixelSize);
   return std::unique_ptr<FontFace>(new FontFace(library, face, CharacterCodes::unicode));
+}
+
+std::unique_ptr<FontFace> FontFace::openScaled(FT_Library library,
+                                               std::span<const std::uint8_t> file, int pixelSize,
+                                               PrerenderedSize prerendered) {
+  return std::unique_ptr<FontFace>(new FontFace(library, file, pixelSize, std::move(prerendered)));
 }
 
 FontFace::FontFace(FT_Library library, FT_Face face, CharacterCodes codes)
     : library_(library), face_(face), codes_(codes), metrics_(measureFace(face)) {}
 
+FontFace::FontFace(FT_Library library, std::span<const std::uint8_t> file, int pixelSize,
+                   PrerenderedSize prerendered)
+    : library_(library),
+      face_(nullptr),
+      codes_(CharacterCodes::unicode),
+      metrics_(prerendered.metrics),
+      file_(file),
+      pixelSize_(pixelSize),
+      prerendered_(std::move(prerendered.glyphs)) {}
+
 FontFace::~FontFace() {
-  FT_Done_Face(face_);
+  if (face_ != nullptr) FT_Done_Face(face_);
+}
+
+FT_Face FontFace::openedFace() {
+  if (face_ == nullptr) face_ = openScaledFace(library_, file_, pixelSize_);
+  return face_;
 }
 
 const GlyphImage& FontFace::glyph(char32_t code) {
+  const auto prerendered = prerendered_.find(code);
+  if (prerendered != prerendered_.end()) return prerendered->second;
   const FT_UInt index = glyphIndex(code);
   auto found = glyphs_.find(index);
   if (found == glyphs_.end()) found = glyphs_.emplace(index, render(index)).first;
@@ -86,15 +114,15 @@ const GlyphImage& FontFace::glyph(char32_t code) {
 }
 
 // Index 0 is the default glyph: the default character of a .fon, .notdef of a TrueType font.
-FT_UInt FontFace::glyphIndex(char32_t code) const {
-  if (codes_ == CharacterCodes::unicode) return FT_Get_Char_Index(face_, code);
+FT_UInt FontFace::glyphIndex(char32_t code) {
+  if (codes_ == CharacterCodes::unicode) return FT_Get_Char_Index(openedFace(), code);
   const auto byte = toWindows1252(code);
   return byte ? FT_Get_Char_Index(face_, *byte) : 0;
 }
 
 // A glyph that cannot be loaded is drawn as nothing and takes no room.
-GlyphImage FontFace::render(FT_UInt index) const {
-  if (FT_Load_Glyph(face_, index, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0) return {};
+GlyphImage FontFace::render(FT_UInt index) {
+  if (FT_Load_Glyph(openedFace(), index, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0) return {};
   const FT_GlyphSlot slot = face_->glyph;
   GlyphImage image;
   image.left = slot->bitmap_left;

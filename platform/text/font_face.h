@@ -7,6 +7,7 @@
 
 #include "platform/text/face_metrics.h"
 #include "platform/text/glyph_image.h"
+#include "platform/text/prerendered_glyphs.h"
 
 namespace platform {
 
@@ -21,6 +22,11 @@ class FontFace {
   // The first face of a scalable font file at `pixelSize` pixels to the em; Unicode codes.
   static std::unique_ptr<FontFace> openScaled(FT_Library library,
                                               std::span<const std::uint8_t> file, int pixelSize);
+  // The same face with glyphs rendered ahead of time: the file is opened only for a glyph that
+  // `prerendered` lacks.
+  static std::unique_ptr<FontFace> openScaled(FT_Library library,
+                                              std::span<const std::uint8_t> file, int pixelSize,
+                                              PrerenderedSize prerendered);
   ~FontFace();
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;
@@ -29,6 +35,8 @@ class FontFace {
   int height() const { return metrics_.ascent + metrics_.descent; }
   // The faces in the file, as the file's first face tells.
   long facesInFile() const { return face_->num_faces; }
+  // Whether the font file has been opened (a face with prerendered glyphs opens it late).
+  bool fileOpened() const { return face_ != nullptr; }
 
   // The glyph for a Unicode code point; the face's default glyph when it has none.
   const GlyphImage& glyph(char32_t code);
@@ -36,15 +44,22 @@ class FontFace {
  private:
   enum class CharacterCodes { windows1252, unicode };
   FontFace(FT_Library library, FT_Face face, CharacterCodes codes);
+  FontFace(FT_Library library, std::span<const std::uint8_t> file, int pixelSize,
+           PrerenderedSize prerendered);
 
-  FT_UInt glyphIndex(char32_t code) const;
-  GlyphImage render(FT_UInt index) const;
+  FT_Face openedFace();
+  FT_UInt glyphIndex(char32_t code);
+  GlyphImage render(FT_UInt index);
 
   FT_Library library_;
   FT_Face face_;
   CharacterCodes codes_;
   FaceMetrics metrics_;
   std::unordered_map<FT_UInt, GlyphImage> glyphs_;
+  // A face opened late: its file and size, and the glyphs rendered ahead of time.
+  std::span<const std::uint8_t> file_;
+  int pixelSize_ = 0;
+  std::unordered_map<char32_t, GlyphImage> prerendered_;
 };
 
 }  // namespace platform
