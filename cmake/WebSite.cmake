@@ -26,9 +26,12 @@ function(corvuline_web_site target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${site}" OUTPUT_NAME corvuline)
   # Pictures are decoded as they are first shown, so the module's memory grows as they are.
   # The nested loops of modal windows unwind through the Asyncify stack, which gets room for them.
+  # Emscripten's small allocator: the start makes a few thousand allocations, enough for the
+  # browser to recompile dlmalloc's large function with its optimising compiler while the program
+  # starts, which on two cores took the first frame some 20 ms later (docs/web.md, Measures).
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
-    -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=0 -sFILESYSTEM=0)
+    -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=0 -sFILESYSTEM=0 -sMALLOC=emmalloc)
   corvuline_web_site_copies(${target} site_page
     "${PROJECT_SOURCE_DIR}/app/web/index.html"
     "${PROJECT_SOURCE_DIR}/app/web/start.js"
