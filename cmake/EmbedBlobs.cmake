@@ -13,7 +13,8 @@
 # into the file <name> of the site folder, which the page reads beside the module, and the
 # function finds them there (platform/os/site_file.h). The module stays small, so it compiles
 # and starts while the file is still arriving. The compressed data of JPEG pictures goes into a
-# second file, <name> with "-rest" before its suffix, read once the windows are up.
+# second file, <name> with "-rest" before its suffix, read once the windows are up (only when
+# there are JPEG pictures among the entries).
 
 # Sets <section>, <symbol prefix> and <trailer> to the read-only data section, the prefix the C
 # compiler gives extern "C" names, and the closing lines of the target's executable format.
@@ -58,15 +59,22 @@ function(embed_blobs_in_site_file target function site_file)
   get_filename_component(suffix "${site_file}" LAST_EXT)
   set(rest "${CORVULINE_WEB_SITE}/${stem}-rest${suffix}")
   set(files "")
+  set(outputs "${pack}" "${cpp}")
   list(LENGTH ARGN count)
   foreach(index RANGE 2 ${count} 3)
     if(index LESS count)
       list(GET ARGN ${index} file)
       list(APPEND files "${file}")
+      math(EXPR tag_index "${index} - 1")
+      list(GET ARGN ${tag_index} tag)
+      if(tag STREQUAL "TJPEGImage")
+        list(APPEND outputs "${rest}")
+      endif()
     endif()
   endforeach()
+  list(REMOVE_DUPLICATES outputs)
   set(script "${PROJECT_SOURCE_DIR}/cmake/write_blob_pack.py")
-  add_custom_command(OUTPUT "${pack}" "${rest}" "${cpp}"
+  add_custom_command(OUTPUT ${outputs}
     COMMAND "${CORVULINE_WEB_PYTHON}" "${script}" ${function} ${site_file} "${pack}" "${cpp}" ${ARGN}
     DEPENDS "${script}" ${files}
     COMMENT "Writing ${site_file} for the web site" VERBATIM)

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const platform::EmbeddedBlob* font =
-      platform::findBlob(corvulineEmbeddedFonts(), platform::kScalableSansFont);
+      platform::findBlob(corvulineEmbeddedScalableFont(), platform::kScalableSansFont);
   if (font == nullptr) {
     std::cerr << "the scalable font is not embedded\n";
     return 1;

@@ -71,6 +71,18 @@ std::vector<KeptBlock>& keptBlocks() {
   return blocks;
 }
 
+// The files that could not be read: the page receives each file once, so asking again (a caller
+// that tries once more after the error) gets the same error.
+std::vector<std::string>& unreadableFiles() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+bool unreadable(const char* name) {
+  const auto& names = unreadableFiles();
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 [[noreturn]] void cannotRead(const std::string& name) {
   throw std::runtime_error("Cannot read " + name + ", a file of this program's site");
 }
@@ -110,10 +122,13 @@ std::span<const unsigned char> siteFiles(std::size_t memorySize, std::span<const
     // The first file is read at once and waited for; the others follow once the program, which
     // goes on with the first, leaves the page idle.
     const bool first = block.files.empty();
+    if (first && unreadable(file.name)) cannotRead(file.name);
     block.files.push_back(keep(file, block.memory.get(), first));
     KeptFile& kept = block.files.back();
-    if (first && !awaitBytes(kept, kept.runs.empty() ? 0 : kept.runs.back().fileEnd))
+    if (first && !awaitBytes(kept, kept.runs.empty() ? 0 : kept.runs.back().fileEnd)) {
+      unreadableFiles().push_back(kept.name);
       cannotRead(kept.name);
+    }
   }
   keptBlocks().push_back(std::move(block));
   const KeptBlock& kept = keptBlocks().back();

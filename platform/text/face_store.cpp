@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "platform/exceptions.h"
@@ -15,11 +16,17 @@ constexpr int kDefaultCharacterHeight = 11;
 // Bounds a scaled size so that a wild height cannot ask for glyphs of gigabytes.
 constexpr int kMaxPixelSize = 1000;
 
-std::span<const std::uint8_t> embeddedFont(std::string_view key) {
-  const EmbeddedBlob* blob = findBlob(corvulineEmbeddedFonts(), key);
+std::span<const std::uint8_t> embeddedFont(std::span<const EmbeddedBlob> fonts,
+                                           std::string_view key) {
+  const EmbeddedBlob* blob = findBlob(fonts, key);
   if (blob == nullptr)
     throw Exception("EFontError", "The font " + std::string(key) + " is missing");
   return blob->bytes();
+}
+
+// The scalable font's file, which the web build reads from its site on the first call.
+std::span<const std::uint8_t> scalableFontFile() {
+  return embeddedFont(corvulineEmbeddedScalableFont(), kScalableSansFont);
 }
 
 // The character height of a font height of 0 or less, bounded to 1..kMaxPixelSize.
@@ -36,9 +43,10 @@ FaceStore& FaceStore::instance() {
 }
 
 FaceStore::FaceStore()
-    : scalableFile_(embeddedFont(kScalableSansFont)),
-      prerendered_(PrerenderedGlyphs::read(embeddedFont(kPrerenderedSansGlyphs))) {
-  const std::span<const std::uint8_t> bitmapFile = embeddedFont(kBitmapSansSerifFont);
+    : prerendered_(
+          PrerenderedGlyphs::read(embeddedFont(corvulineEmbeddedFonts(), kPrerenderedSansGlyphs))) {
+  const std::span<const std::uint8_t> bitmapFile =
+      embeddedFont(corvulineEmbeddedFonts(), kBitmapSansSerifFont);
   fixedFaces_.push_back(FontFace::openFixedSize(library_.get(), bitmapFile, 0));
   for (long index = 1; index < fixedFaces_.front()->facesInFile(); ++index)
     fixedFaces_.push_back(FontFace::openFixedSize(library_.get(), bitmapFile, index));
@@ -78,11 +86,33 @@ int FaceStore::scaledPixelSizeFor(int fontHeight) {
 FontFace& FaceStore::scaledFace(int pixelSize) {
   std::unique_ptr<FontFace>& face = scaledFaces_[pixelSize];
   if (face) return *face;
-  if (std::optional<PrerenderedSize> prerendered = prerendered_.take(pixelSize))
-    face = FontFace::openScaled(library_.get(), scalableFile_, pixelSize, std::move(*prerendered));
-  else
-    face = FontFace::openScaled(library_.get(), scalableFile_, pixelSize);
-  return *face;
+  if (std::optional<PrerenderedSize> prerendered = prerendered_.take(pixelSize)) {
+    face =
+        FontFace::openScaled(library_.get(), scalableFontFile, pixelSize, std::move(*prerendered));
+    return *face;
+  }
+  try {
+    face = FontFace::openScaled(library_.get(), scalableFontFile(), pixelSize);
+    return *face;
+  } catch (const std::exception&) {
+    scaledFaces_.erase(pixelSize);
+    // The font's file cannot be had (the web build's site lacks it). That is said once; from
+    // then on the bitmap strike nearest in size draws the text, that of the error box among it.
+    if (!scalableFileFailed_) {
+      scalableFileFailed_ = true;
+      throw;
+    }
+    return nearestFixedFace(pixelSize);
+  }
+}
+
+FontFace& FaceStore::nearestFixedFace(int pixelSize) const {
+  const auto distance = [pixelSize](const std::unique_ptr<FontFace>& face) {
+    return std::abs(face->metrics().characterHeight - pixelSize);
+  };
+  return **std::min_element(
+      fixedFaces_.begin(), fixedFaces_.end(),
+      [&](const auto& a, const auto& b) { return distance(a) < distance(b); });
 }
 
 bool FaceStore::scalableFileOpened() const {

@@ -31,13 +31,14 @@ class FaceStore {
   FontFace* fixedFaceFor(int fontHeight) const;
   int scaledPixelSizeFor(int fontHeight);
   FontFace& scaledFace(int pixelSize);
+  FontFace& nearestFixedFace(int pixelSize) const;
 
   FreeTypeLibrary library_;  // first member: it is destroyed after every face
-  std::span<const std::uint8_t> scalableFile_;
   PrerenderedGlyphs prerendered_;
   std::vector<std::unique_ptr<FontFace>> fixedFaces_;
   std::map<int, std::unique_ptr<FontFace>> scaledFaces_;  // by pixel size
   std::map<int, FontFace*> facesByHeight_;                // by font height, as asked for
+  bool scalableFileFailed_ = false;
 };
 
 inline FontFace& faceFor(const Font& font) {

@@ -76,8 +76,7 @@ std::unique_ptr<FontFace> FontFace::openScaled(FT_Library library,
   return std::unique_ptr<FontFace>(new FontFace(library, face, CharacterCodes::unicode));
 }
 
-std::unique_ptr<FontFace> FontFace::openScaled(FT_Library library,
-                                               std::span<const std::uint8_t> file, int pixelSize,
+std::unique_ptr<FontFace> FontFace::openScaled(FT_Library library, FontFile file, int pixelSize,
                                                PrerenderedSize prerendered) {
   return std::unique_ptr<FontFace>(new FontFace(library, file, pixelSize, std::move(prerendered)));
 }
@@ -85,8 +84,7 @@ std::unique_ptr<FontFace> FontFace::openScaled(FT_Library library,
 FontFace::FontFace(FT_Library library, FT_Face face, CharacterCodes codes)
     : library_(library), face_(face), codes_(codes), metrics_(measureFace(face)) {}
 
-FontFace::FontFace(FT_Library library, std::span<const std::uint8_t> file, int pixelSize,
-                   PrerenderedSize prerendered)
+FontFace::FontFace(FT_Library library, FontFile file, int pixelSize, PrerenderedSize prerendered)
     : library_(library),
       face_(nullptr),
       codes_(CharacterCodes::unicode),
@@ -100,7 +98,7 @@ FontFace::~FontFace() {
 }
 
 FT_Face FontFace::openedFace() {
-  if (face_ == nullptr) face_ = openScaledFace(library_, file_, pixelSize_);
+  if (face_ == nullptr) face_ = openScaledFace(library_, file_(), pixelSize_);
   return face_;
 }
 

@@ -22,10 +22,10 @@ class FontFace {
   // The first face of a scalable font file at `pixelSize` pixels to the em; Unicode codes.
   static std::unique_ptr<FontFace> openScaled(FT_Library library,
                                               std::span<const std::uint8_t> file, int pixelSize);
-  // The same face with glyphs rendered ahead of time: the file is opened only for a glyph that
-  // `prerendered` lacks.
-  static std::unique_ptr<FontFace> openScaled(FT_Library library,
-                                              std::span<const std::uint8_t> file, int pixelSize,
+  // The same face with glyphs rendered ahead of time: the file is asked of `file` and opened
+  // only for a glyph that `prerendered` lacks.
+  using FontFile = std::span<const std::uint8_t> (*)();
+  static std::unique_ptr<FontFace> openScaled(FT_Library library, FontFile file, int pixelSize,
                                               PrerenderedSize prerendered);
   ~FontFace();
   FontFace(const FontFace&) = delete;
@@ -44,8 +44,7 @@ class FontFace {
  private:
   enum class CharacterCodes { windows1252, unicode };
   FontFace(FT_Library library, FT_Face face, CharacterCodes codes);
-  FontFace(FT_Library library, std::span<const std::uint8_t> file, int pixelSize,
-           PrerenderedSize prerendered);
+  FontFace(FT_Library library, FontFile file, int pixelSize, PrerenderedSize prerendered);
 
   FT_Face openedFace();
   FT_UInt glyphIndex(char32_t code);
@@ -57,7 +56,7 @@ class FontFace {
   FaceMetrics metrics_;
   std::unordered_map<FT_UInt, GlyphImage> glyphs_;
   // A face opened late: its file and size, and the glyphs rendered ahead of time.
-  std::span<const std::uint8_t> file_;
+  FontFile file_ = nullptr;
   int pixelSize_ = 0;
   std::unordered_map<char32_t, GlyphImage> prerendered_;
 };

@@ -1,7 +1,9 @@
 // The pictures come beside the module: the windows are built from pictures.bin (every picture's
 // head), so the main window shows while pictures-rest.bin, the JPEG pictures' compressed data, is
-// still on its way, and a diagram whose bytes have not arrived is drawn once they have. A site
-// without either file, or with a pictures.bin that does not fit the program, says so.
+// still on its way, and a diagram whose bytes have not arrived is drawn once they have. The
+// scalable font comes in fonts.bin, read only where its prerendered glyphs do not do (another
+// density). A site without any of them, or with a pictures.bin that does not fit the program, says
+// so.
 import assert from "node:assert/strict";
 import { appendFile, cp, mkdtemp, rm, stat } from "node:fs/promises";
 import { tmpdir } from "node:os";
@@ -137,6 +139,43 @@ test("a site without pictures-rest.bin starts, and a diagram says the file is mi
     await clickAt(page, FORMS.Form1, ...CAMERA_6630);
     // Once running, the program's errors are boxes with its title.
     assert.match(await errorBoxText(page, "Corvuline"), /Cannot read pictures-rest\.bin/);
+  } finally {
+    await page.close();
+    await server.close();
+  }
+});
+
+// Whether the page has started reading the site's file `name`.
+const reads = (page, name) =>
+  page.evaluate((file) => globalThis.corvulineSiteFiles.arrivals.has(file), name);
+
+test("fonts.bin is read only at a density whose text the prerendered glyphs lack", async () => {
+  const server = await startSiteServer(siteFolder());
+  try {
+    // One tab at a time: a tab behind another draws no frames.
+    const designed = await newTab(browser);
+    await openCorvuline(designed, server.url());
+    await clickAt(designed, FORMS.Form1, 133, 444); // ABOUT: the credits' large text
+    await waitUntilIdle(designed);
+    assert.equal((await windowState(designed, FORMS.Form2)).shown, true);
+    assert.equal(await reads(designed, "fonts.bin"), false, "at a ratio of 1 the font is not read");
+    await designed.close();
+
+    const dense = await newTab(browser, { ratio: 2 });
+    await openCorvuline(dense, server.url());
+    assert.equal(await reads(dense, "fonts.bin"), true, "at a ratio of 2 it is");
+    await dense.close();
+  } finally {
+    await server.close();
+  }
+});
+
+test("a site without fonts.bin says so where text needs the font", async () => {
+  const server = await siteWithout("fonts.bin");
+  const page = await newTab(browser, { ratio: 2 });
+  try {
+    await page.goto(server.url(), { waitUntil: "load" });
+    await showsCannotRead(page, "fonts\\.bin");
   } finally {
     await page.close();
     await server.close();

@@ -15,8 +15,9 @@ using platform::GlyphImage;
 using platform::PrerenderedGlyphs;
 using platform::PrerenderedSize;
 
-std::span<const std::uint8_t> embeddedFont(std::string_view key) {
-  const platform::EmbeddedBlob* blob = platform::findBlob(corvulineEmbeddedFonts(), key);
+std::span<const std::uint8_t> embeddedFont(std::span<const platform::EmbeddedBlob> fonts,
+                                           std::string_view key) {
+  const platform::EmbeddedBlob* blob = platform::findBlob(fonts, key);
   return blob != nullptr ? blob->bytes() : std::span<const std::uint8_t>{};
 }
 
@@ -44,15 +45,17 @@ PrerenderedSize smallSize() {
 
 // The embedded file must hold exactly what the live face renders, or text would change with it.
 TEST(PrerenderedGlyphs, TheEmbeddedGlyphsAreWhatFreeTypeRendersLive) {
-  PrerenderedGlyphs table = PrerenderedGlyphs::read(embeddedFont(platform::kPrerenderedSansGlyphs));
+  PrerenderedGlyphs table = PrerenderedGlyphs::read(
+      embeddedFont(corvulineEmbeddedFonts(), platform::kPrerenderedSansGlyphs));
   const std::vector<int> sizes = table.pixelSizes();
   ASSERT_FALSE(sizes.empty());
   platform::FreeTypeLibrary library;
   for (const int pixelSize : sizes) {
     const std::optional<PrerenderedSize> kept = table.take(pixelSize);
     ASSERT_TRUE(kept.has_value()) << pixelSize;
-    auto live =
-        FontFace::openScaled(library.get(), embeddedFont(platform::kScalableSansFont), pixelSize);
+    auto live = FontFace::openScaled(
+        library.get(), embeddedFont(corvulineEmbeddedScalableFont(), platform::kScalableSansFont),
+        pixelSize);
     const platform::FaceMetrics& m = live->metrics();
     const platform::FaceMetrics& k = kept->metrics;
     EXPECT_EQ(std::tie(k.characterHeight, k.ascent, k.descent, k.averageCharWidth,
