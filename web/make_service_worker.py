@@ -5,17 +5,24 @@ fetch's integrity option takes, and the version: a digest over all of their path
 the template's, so that a release that changes only the worker is a new version too (its own
 cache, never the one the pages of the version before read from).
 
+The page, index.html, is told its version too, in its data-version attribute, so that it reads
+the site's files from its own version's cache straight away. The version is taken over the page
+with that attribute empty, and the page's digest over the page as written.
+
 usage: make_service_worker.py TEMPLATE SITE_FOLDER
 """
 
 import base64
 import hashlib
 import json
+import re
 import sys
 from pathlib import Path
 
 WORKER = "service-worker.js"
 PLACEHOLDER = "const SITE = null; // written by the build"
+PAGE = "index.html"
+VERSION_ATTRIBUTE = re.compile(rb'data-version="[0-9a-f]*"')
 
 
 def site_files(folder):
@@ -23,15 +30,41 @@ def site_files(folder):
                   if p.is_file() and p.name != WORKER)
 
 
-def describe(folder, template_text):
+def with_version(page, version):
+    return VERSION_ATTRIBUTE.sub(f'data-version="{version}"'.encode(), page)
+
+
+def site_version(folder, paths, template_text):
     version = hashlib.sha256(hashlib.sha256(template_text.encode()).digest())
-    files = []
-    for path in site_files(folder):
+    for path in paths:
         data = (folder / path).read_bytes()
+        if path == PAGE:
+            data = with_version(data, "")
         version.update(path.encode() + b"\0" + hashlib.sha256(data).digest())
-        digest = base64.b64encode(hashlib.sha384(data).digest()).decode()
+    return version.hexdigest()[:16]
+
+
+def stamp_page(folder, version):
+    page = folder / PAGE
+    if not page.exists():
+        return
+    data = page.read_bytes()
+    if not VERSION_ATTRIBUTE.search(data):
+        sys.exit(f"{page}: no data-version attribute")
+    stamped = with_version(data, version)
+    if stamped != data:
+        page.write_bytes(stamped)
+
+
+def describe(folder, template_text):
+    paths = site_files(folder)
+    version = site_version(folder, paths, template_text)
+    stamp_page(folder, version)
+    files = []
+    for path in paths:
+        digest = base64.b64encode(hashlib.sha384((folder / path).read_bytes()).digest()).decode()
         files.append({"path": path, "integrity": f"sha384-{digest}"})
-    return {"version": version.hexdigest()[:16], "files": files}
+    return {"version": version, "files": files}
 
 
 def main(template, folder):

@@ -62,11 +62,6 @@ async function answer(request, path) {
   return (await cache.match(path)) || fetch(request);
 }
 
-// The page reads the large files of the site straight from this version's cache
-// (platform/web/page/site-files.js): it asks which cache that is.
-self.addEventListener("message", (event) => {
-  if (event.data?.ask === "cache") event.ports[0]?.postMessage({ cache: CACHE });
-});
 self.addEventListener("install", (event) => event.waitUntil(keepSite()));
 self.addEventListener("activate", (event) => event.waitUntil(dropOtherVersions()));
 self.addEventListener("fetch", (event) => {

@@ -234,6 +234,9 @@ test("a release that changes only the worker is a new version", async () => {
   await writeFile(template, `${text}// changed\n`);
   await writeWorker(folder, template);
   assert.notEqual(await versionOf(folder), await versionOf(siteFolder()));
+  // The page reads its files from its own version's cache: it is told which.
+  const page = await readFile(path.join(folder, "index.html"), "utf8");
+  assert.equal(/data-version="([0-9a-f]*)"/.exec(page)[1], await versionOf(folder));
 });
 
 test("a version whose cache is deleted while it installs is not taken", async () => {

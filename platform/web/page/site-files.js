@@ -4,16 +4,17 @@
 // arrives (the program's own script makes it an instance once the page is ready), and the files
 // named in data-files, which the program reads beside it (platform/os/site_file.h): their
 // pieces are written into its memory as they arrive, and it waits for those it needs. The program
-// names further files, read once the page is idle.
+// names further files, read once the page is idle or when it needs them.
 //
-// Once the site's service worker keeps the site, the files are read from the cache of its
-// version straight into the page, which for megabytes is several times faster than an answer the
-// worker passes on; the worker names its cache, so the page never mixes two versions. Without a
-// worker (a first visit, a browser without one) or when the cache lacks a file, they come from
-// the network.
+// The build writes the site's version into data-version (web/make_service_worker.py). Once the
+// site's service worker keeps that version, the files are read from its cache straight into the
+// page, which for megabytes is several times faster than an answer the worker passes on; a page
+// never reads another version's cache. Without a kept version (a first visit, a browser without
+// service workers, a version no longer kept) or when the cache lacks a file, they come from the
+// network.
 class CorvulineSiteFiles {
-  constructor(moduleName, fileNames) {
-    this.kept = CorvulineSiteFiles.keptSite();
+  constructor(moduleName, fileNames, version) {
+    this.cacheName = version ? `corvuline-${version}` : null;
     this.moduleName = moduleName;
     // Compiled while it arrives, before the program's imports exist; made an instance later.
     this.module = moduleName ? this.compile(moduleName) : null;
@@ -23,34 +24,19 @@ class CorvulineSiteFiles {
     this.later = new Map();
   }
 
-  // The cache of the worker that serves this page, or null. The worker keeps one version's cache
-  // and deletes the others only once no page of theirs is open, so a single cache is this page's
-  // version; while a new version waits, the worker is asked which cache is its own.
-  static async keptSite() {
-    const worker = navigator.serviceWorker?.controller;
-    if (!worker || !globalThis.caches) return null;
+  // The file as this page's version of the site keeps it, or undefined: one question to the
+  // browser, which answers undefined as well when that version's cache does not exist.
+  async kept(name) {
+    if (!this.cacheName || !globalThis.caches) return undefined;
     try {
-      const names = (await caches.keys()).filter((name) => name.startsWith('corvuline-'));
-      const name = names.length === 1 ? names[0] : await CorvulineSiteFiles.askCache(worker);
-      return name ? await caches.open(name) : null;
+      return await caches.match(name, { cacheName: this.cacheName });
     } catch {
-      return null;
+      return undefined;
     }
   }
 
-  static askCache(worker) {
-    return new Promise((resolve) => {
-      const channel = new MessageChannel();
-      channel.port1.onmessage = (event) => resolve(event.data?.cache);
-      worker.postMessage({ ask: 'cache' }, [channel.port2]);
-      // A worker that does not answer soon is passed by: the network has the files too.
-      setTimeout(() => resolve(null), 3000);
-    });
-  }
-
   async open(name) {
-    const cache = await this.kept;
-    const kept = await cache?.match(name).catch(() => undefined);
+    const kept = await this.kept(name);
     if (kept) return kept;
     const response = await fetch(name);
     if (!response.ok) throw new Error(`${name}: HTTP ${response.status}`);
@@ -215,4 +201,5 @@ class Arrival {
 
 globalThis.corvulineSiteFiles = new CorvulineSiteFiles(
   document.currentScript?.dataset.module,
-  (document.currentScript?.dataset.files ?? '').split(/\s+/).filter(Boolean));
+  (document.currentScript?.dataset.files ?? '').split(/\s+/).filter(Boolean),
+  document.currentScript?.dataset.version);
