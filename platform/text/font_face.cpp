@@ -102,7 +102,13 @@ FT_Face FontFace::openedFace() {
   return face_;
 }
 
-const GlyphImage& FontFace::glyph(char32_t code) {
+const GlyphImage& FontFace::lookUp(char32_t code) {
+  const GlyphImage& image = prerenderedOrRendered(code);
+  if (code < knownCodes_.size()) knownCodes_[code] = &image;
+  return image;
+}
+
+const GlyphImage& FontFace::prerenderedOrRendered(char32_t code) {
   const auto prerendered = prerendered_.find(code);
   if (prerendered != prerendered_.end()) return prerendered->second;
   const FT_UInt index = glyphIndex(code);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -39,13 +40,18 @@ class FontFace {
   bool fileOpened() const { return face_ != nullptr; }
 
   // The glyph for a Unicode code point; the face's default glyph when it has none.
-  const GlyphImage& glyph(char32_t code);
+  const GlyphImage& glyph(char32_t code) {
+    const GlyphImage* known = code < knownCodes_.size() ? knownCodes_[code] : nullptr;
+    return known != nullptr ? *known : lookUp(code);
+  }
 
  private:
   enum class CharacterCodes { windows1252, unicode };
   FontFace(FT_Library library, FT_Face face, CharacterCodes codes);
   FontFace(FT_Library library, FontFile file, int pixelSize, PrerenderedSize prerendered);
 
+  const GlyphImage& lookUp(char32_t code);
+  const GlyphImage& prerenderedOrRendered(char32_t code);
   FT_Face openedFace();
   FT_UInt glyphIndex(char32_t code);
   GlyphImage render(FT_UInt index);
@@ -59,6 +65,9 @@ class FontFace {
   FontFile file_ = nullptr;
   int pixelSize_ = 0;
   std::unordered_map<char32_t, GlyphImage> prerendered_;
+  // The glyphs of the first codes once looked up, so that text, which mostly uses them, finds
+  // them without a search (the maps keep their elements in place).
+  std::array<const GlyphImage*, 256> knownCodes_{};
 };
 
 }  // namespace platform
