@@ -43,15 +43,19 @@ async function sizes() {
   const pictures =
     (await folderBytes(path.join(assets, "Form1"))) + (await folderBytes(path.join(assets, "Form2"))) +
     (await folderBytes(path.join(assets, "Form3")));
-  // The module carries the fonts (with the scalable one's glyphs rendered ahead of time) and the
-  // icon; the pictures come beside it in pictures.bin and pictures-rest.bin.
-  const insideModule = (await stat(path.join(assets, "MAINICON.ico"))).size +
-    (await folderBytes(path.join(assets, "fonts"), (f) => /\.(ttf|fon|prerendered)$/.test(f)));
-  const carried = pictures + insideModule;
+  // The module carries the bitmap font, the scalable font's prerendered glyphs and the icon; the
+  // pictures come beside it in pictures.bin and pictures-rest.bin, the scalable font in fonts.bin.
+  const fonts = path.join(assets, "fonts");
+  const icon = (await stat(path.join(assets, "MAINICON.ico"))).size;
+  const insideModule = icon + (await stat(path.join(fonts, "sserife.fon"))).size +
+    (await stat(path.join(fonts, "LiberationSans-Regular.prerendered"))).size;
+  const carried = pictures + icon +
+    (await folderBytes(fonts, (f) => /\.(ttf|fon|prerendered)$/.test(f)));
+  const siteFile = async (name) => kb((await stat(path.join(site, name))).size);
   console.log(`corvuline.js + corvuline.wasm: ${kb(module)}, of which the program without the ` +
-    `fonts it carries: ${kb(module - insideModule)} (goal: at most 1500 kB); ` +
-    `pictures.bin: ${kb((await stat(path.join(site, "pictures.bin"))).size)}, ` +
-    `pictures-rest.bin: ${kb((await stat(path.join(site, "pictures-rest.bin"))).size)}`);
+    `fonts and icon it carries: ${kb(module - insideModule)} (goal: at most 1500 kB); ` +
+    `pictures.bin: ${await siteFile("pictures.bin")}, ` +
+    `pictures-rest.bin: ${await siteFile("pictures-rest.bin")}, fonts.bin: ${await siteFile("fonts.bin")}`);
   console.log(`whole site: ${kb(whole)}; pictures and fonts it carries: ${kb(carried)}; ` +
     `ratio ${(whole / carried).toFixed(3)} (goal: at most 1.1)`);
 }
