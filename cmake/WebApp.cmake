@@ -1,9 +1,9 @@
 # Makes the web build's site an installable app that works offline. Included by
 # corvuline_web_site (WebSite.cmake), where `target` is the program and `site` its site folder:
-# adds the web app manifest and its icons (drawn from the project's emblem with Pillow), the
-# script that registers the service worker, the layer that mirrors the windows' controls for
-# screen readers (platform/web/page/accessibility.js), and the service worker itself, written last from the
-# digests of every other file of the site (web/make_service_worker.py). The target
+# adds the web app manifest and its icons (drawn from the project's emblem with Pillow), and the
+# service worker itself, written last from the digests of every other file of the site
+# (web/make_service_worker.py). The script that registers the worker and the mirror of the
+# windows' controls for screen readers come in corvuline.js (corvuline_web_program). The target
 # corvuline_web_app makes all of it; the web build preset builds it.
 find_program(CORVULINE_WEB_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)  # Debian's, with Pillow
 find_program(CORVULINE_WEB_PYTHON python3 REQUIRED)
@@ -20,10 +20,7 @@ add_custom_command(
   COMMENT "Drawing the web app's icons" VERBATIM)
 add_custom_target(${target}_web_app_icons DEPENDS ${web_app_icons})
 add_dependencies(${target} ${target}_web_app_icons)
-corvuline_web_site_copies(${target} web_app_files
-  "${web_app_source}/manifest.webmanifest"
-  "${web_app_source}/register-service-worker.js"
-  "${PROJECT_SOURCE_DIR}/platform/web/page/accessibility.js")
+corvuline_web_site_copies(${target} web_app_files "${web_app_source}/manifest.webmanifest")
 
 # Runs at every build, after the program and every page file are in place: any file that changed
 # gives the site a new version.
@@ -32,4 +29,4 @@ add_custom_target(corvuline_web_app
           "${web_app_source}/service-worker.js" "${site}"
   DEPENDS "${web_app_source}/make_service_worker.py" "${web_app_source}/service-worker.js"
   COMMENT "Writing the service worker for the site's files" VERBATIM)
-add_dependencies(corvuline_web_app ${target})
+add_dependencies(corvuline_web_app ${target} ${target}_in_folder)
