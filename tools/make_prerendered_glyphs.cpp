@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   platform::FreeTypeLibrary library;
-  std::map<int, platform::PrerenderedSize> sizes;
+  std::map<int, platform::RenderedSize> sizes;
   for (int i = 2; i < argc; ++i) {
     const int pixelSize = std::atoi(argv[i]);
     if (pixelSize < 1 || pixelSize > 255) {
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
       return 2;
     }
     auto face = platform::FontFace::openScaled(library.get(), font->bytes(), pixelSize);
-    platform::PrerenderedSize& size = sizes[pixelSize];
+    platform::RenderedSize& size = sizes[pixelSize];
     size.metrics = face->metrics();
     for (char32_t code = U' '; code <= U'~'; ++code) size.glyphs[code] = face->glyph(code);
   }

@@ -91,7 +91,7 @@ FontFace::FontFace(FT_Library library, FontFile file, int pixelSize, Prerendered
       metrics_(prerendered.metrics),
       file_(file),
       pixelSize_(pixelSize),
-      prerendered_(std::move(prerendered.glyphs)) {}
+      prerendered_(std::move(prerendered)) {}
 
 FontFace::~FontFace() {
   if (face_ != nullptr) FT_Done_Face(face_);
@@ -109,8 +109,10 @@ const GlyphImage& FontFace::lookUp(char32_t code) {
 }
 
 const GlyphImage& FontFace::prerenderedOrRendered(char32_t code) {
-  const auto prerendered = prerendered_.find(code);
-  if (prerendered != prerendered_.end()) return prerendered->second;
+  if (const auto read = prerenderedRead_.find(code); read != prerenderedRead_.end())
+    return read->second;
+  if (std::optional<GlyphImage> prerendered = prerendered_.glyph(code))
+    return prerenderedRead_.emplace(code, std::move(*prerendered)).first->second;
   const FT_UInt index = glyphIndex(code);
   auto found = glyphs_.find(index);
   if (found == glyphs_.end()) found = glyphs_.emplace(index, render(index)).first;

@@ -64,7 +64,8 @@ class FontFace {
   // A face opened late: its file and size, and the glyphs rendered ahead of time.
   FontFile file_ = nullptr;
   int pixelSize_ = 0;
-  std::unordered_map<char32_t, GlyphImage> prerendered_;
+  PrerenderedSize prerendered_;
+  std::unordered_map<char32_t, GlyphImage> prerenderedRead_;  // those asked for so far
   // The glyphs of the first codes once looked up, so that text, which mostly uses them, finds
   // them without a search (the maps keep their elements in place).
   std::array<const GlyphImage*, 256> knownCodes_{};

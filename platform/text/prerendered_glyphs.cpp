@@ -69,8 +69,8 @@ FaceMetrics readMetrics(FieldReader& in) {
   return m;
 }
 
-std::optional<GlyphImage> readGlyph(FieldReader& in, char32_t& code) {
-  code = in.unsigned32();
+// A glyph's record, after its code point.
+std::optional<GlyphImage> readGlyph(FieldReader& in) {
   GlyphImage image;
   image.left = in.signed16();
   image.top = in.signed16();
@@ -97,13 +97,6 @@ std::size_t skipSize(FieldReader& in) {
   return in.ok() ? in.at() - start : 0;
 }
 
-// A size's glyphs in code order, so that the same glyphs always make the same file.
-std::map<char32_t, const GlyphImage*> inCodeOrder(const PrerenderedSize& size) {
-  std::map<char32_t, const GlyphImage*> ordered;
-  for (const auto& [code, image] : size.glyphs) ordered[code] = &image;
-  return ordered;
-}
-
 }  // namespace
 
 PrerenderedGlyphs PrerenderedGlyphs::read(std::span<const std::uint8_t> file) {
@@ -122,19 +115,31 @@ PrerenderedGlyphs PrerenderedGlyphs::read(std::span<const std::uint8_t> file) {
   return table;
 }
 
+std::optional<GlyphImage> PrerenderedSize::glyph(char32_t code) const {
+  const auto found = records.find(code);
+  if (found == records.end()) return std::nullopt;
+  FieldReader in(found->second);
+  return readGlyph(in);
+}
+
 std::optional<PrerenderedSize> PrerenderedGlyphs::take(int pixelSize) {
   const auto found = sizes_.find(pixelSize);
   if (found == sizes_.end()) return std::nullopt;
-  FieldReader in(found->second);
+  const std::span<const std::uint8_t> record = found->second;
   sizes_.erase(found);
+  FieldReader in(record);
   in.unsigned16();
   PrerenderedSize size;
   size.metrics = readMetrics(in);
   for (int glyphs = in.unsigned16(); glyphs > 0; --glyphs) {
-    char32_t code = 0;
-    std::optional<GlyphImage> image = readGlyph(in, code);
-    if (!image) return std::nullopt;
-    size.glyphs.emplace(code, std::move(*image));
+    const char32_t code = in.unsigned32();
+    const std::size_t start = in.at();
+    in.bytes(4);
+    const std::size_t width = in.unsigned16();
+    const std::size_t height = in.unsigned16();
+    in.bytes(2 + width * height);
+    if (!in.ok()) return std::nullopt;  // read() has checked every record; kept for safety
+    size.records.emplace(code, record.subspan(start, in.at() - start));
   }
   return size;
 }
@@ -145,7 +150,7 @@ std::vector<int> PrerenderedGlyphs::pixelSizes() const {
   return sizes;
 }
 
-std::vector<std::uint8_t> PrerenderedGlyphs::write(const std::map<int, PrerenderedSize>& sizes) {
+std::vector<std::uint8_t> PrerenderedGlyphs::write(const std::map<int, RenderedSize>& sizes) {
   FieldWriter out;
   for (char c : kMagic) out.byte(static_cast<std::uint8_t>(c));
   out.byte(kVersion);
@@ -156,16 +161,16 @@ std::vector<std::uint8_t> PrerenderedGlyphs::write(const std::map<int, Prerender
     for (int field : {m.characterHeight, m.ascent, m.descent, m.averageCharWidth, m.underlineOffset,
                       m.underlineThickness})
       out.signed16(field);
-    const std::map<char32_t, const GlyphImage*> byCode = inCodeOrder(size);
-    out.unsigned16(static_cast<std::uint32_t>(byCode.size()));
-    for (const auto& [code, image] : byCode) {
+    // In code order (a std::map), so that the same glyphs always make the same file.
+    out.unsigned16(static_cast<std::uint32_t>(size.glyphs.size()));
+    for (const auto& [code, image] : size.glyphs) {
       out.unsigned32(code);
-      out.signed16(image->left);
-      out.signed16(image->top);
-      out.unsigned16(static_cast<std::uint32_t>(image->width));
-      out.unsigned16(static_cast<std::uint32_t>(image->height));
-      out.signed16(image->advance);
-      out.bytes(image->coverage);
+      out.signed16(image.left);
+      out.signed16(image.top);
+      out.unsigned16(static_cast<std::uint32_t>(image.width));
+      out.unsigned16(static_cast<std::uint32_t>(image.height));
+      out.signed16(image.advance);
+      out.bytes(image.coverage);
     }
   }
   return out.take();

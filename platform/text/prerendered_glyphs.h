@@ -12,11 +12,22 @@
 
 namespace platform {
 
-// The glyphs of the scalable font at one pixel size, rendered ahead of time by FreeType exactly
-// as a live face renders them (tools/make_prerendered_glyphs.cpp), with the face's metrics.
+// Glyphs of the scalable font at one pixel size, rendered by FreeType, with the face's metrics:
+// what tools/make_prerendered_glyphs.cpp writes.
+struct RenderedSize {
+  FaceMetrics metrics;
+  std::map<char32_t, GlyphImage> glyphs;  // by Unicode code point
+};
+
+// The glyphs of the scalable font at one pixel size as the file keeps them, rendered ahead of time
+// exactly as a live face renders them, with the face's metrics. A glyph is read from the file only
+// when it is asked for, so the glyphs no text uses cost no memory.
 struct PrerenderedSize {
   FaceMetrics metrics;
-  std::unordered_map<char32_t, GlyphImage> glyphs;  // by Unicode code point
+  std::unordered_map<char32_t, std::span<const std::uint8_t>> records;  // by Unicode code point
+
+  // The glyph of `code`; nullopt when the size has none.
+  std::optional<GlyphImage> glyph(char32_t code) const;
 };
 
 // A file of prerendered sizes, embedded beside the font it was rendered from: the text the
@@ -40,7 +51,7 @@ class PrerenderedGlyphs {
   std::vector<int> pixelSizes() const;
 
   // Writes `sizes` in the file's form.
-  static std::vector<std::uint8_t> write(const std::map<int, PrerenderedSize>& sizes);
+  static std::vector<std::uint8_t> write(const std::map<int, RenderedSize>& sizes);
 
  private:
   std::map<int, std::span<const std::uint8_t>> sizes_;  // each size's record, read on taking

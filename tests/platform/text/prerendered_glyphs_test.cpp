@@ -14,6 +14,7 @@ using platform::FontFace;
 using platform::GlyphImage;
 using platform::PrerenderedGlyphs;
 using platform::PrerenderedSize;
+using platform::RenderedSize;
 
 std::span<const std::uint8_t> embeddedFont(std::span<const platform::EmbeddedBlob> fonts,
                                            std::string_view key) {
@@ -27,8 +28,8 @@ std::string describe(const GlyphImage& g) {
          std::to_string(g.advance);
 }
 
-PrerenderedSize smallSize() {
-  PrerenderedSize size;
+RenderedSize smallSize() {
+  RenderedSize size;
   size.metrics = {.characterHeight = 5,
                   .ascent = 4,
                   .descent = 2,
@@ -63,8 +64,11 @@ TEST(PrerenderedGlyphs, TheEmbeddedGlyphsAreWhatFreeTypeRendersLive) {
               std::tie(m.characterHeight, m.ascent, m.descent, m.averageCharWidth,
                        m.underlineOffset, m.underlineThickness))
         << pixelSize;
-    EXPECT_EQ(kept->glyphs.size(), 95u) << pixelSize;
-    for (const auto& [code, glyph] : kept->glyphs) {
+    EXPECT_EQ(kept->records.size(), 95u) << pixelSize;
+    for (const auto& [code, record] : kept->records) {
+      const std::optional<GlyphImage> read = kept->glyph(code);
+      ASSERT_TRUE(read.has_value()) << pixelSize << " px, U+" << static_cast<unsigned>(code);
+      const GlyphImage& glyph = *read;
       const GlyphImage& rendered = live->glyph(code);
       EXPECT_EQ(describe(glyph), describe(rendered))
           << pixelSize << " px, U+" << static_cast<unsigned>(code);
@@ -83,11 +87,13 @@ TEST(PrerenderedGlyphs, WhatIsWrittenIsReadBackOnceForEachSize) {
   ASSERT_TRUE(size.has_value());
   EXPECT_EQ(size->metrics.ascent, 4);
   EXPECT_EQ(size->metrics.averageCharWidth, 3);
-  ASSERT_EQ(size->glyphs.size(), 2u);
-  const GlyphImage& a = size->glyphs.at(U'A');
-  EXPECT_EQ(describe(a), "left -1 top 4 2x2 advance 3");
-  EXPECT_EQ(a.coverage, (std::vector<std::uint8_t>{0, 255, 128, 7}));
-  EXPECT_EQ(size->glyphs.at(U' ').advance, 2);
+  ASSERT_EQ(size->records.size(), 2u);
+  const std::optional<GlyphImage> a = size->glyph(U'A');
+  ASSERT_TRUE(a.has_value());
+  EXPECT_EQ(describe(*a), "left -1 top 4 2x2 advance 3");
+  EXPECT_EQ(a->coverage, (std::vector<std::uint8_t>{0, 255, 128, 7}));
+  EXPECT_EQ(size->glyph(U' ')->advance, 2);
+  EXPECT_FALSE(size->glyph(U'B').has_value());
   EXPECT_FALSE(table.take(5).has_value());
 }
 
