@@ -17,7 +17,6 @@ class FieldReader {
   std::uint32_t unsigned32() { return read(4); }
   std::uint16_t unsigned16() { return static_cast<std::uint16_t>(read(2)); }
   std::int16_t signed16() { return static_cast<std::int16_t>(read(2)); }
-  std::uint8_t byte() { return static_cast<std::uint8_t>(read(1)); }
   std::span<const std::uint8_t> bytes(std::size_t count) {
     if (!ok_ || count > bytes_.size() - at_) {
       ok_ = false;
@@ -83,16 +82,22 @@ std::optional<GlyphImage> readGlyph(FieldReader& in) {
   return image;
 }
 
+// Steps over a glyph's record, after its code point (readGlyph's fields).
+void skipGlyph(FieldReader& in) {
+  in.bytes(4);
+  const std::size_t width = in.unsigned16();
+  const std::size_t height = in.unsigned16();
+  in.bytes(2 + width * height);
+}
+
 // The length of the size record starting at `in`'s place (its header and glyphs), or 0 when
 // the record runs past the end.
 std::size_t skipSize(FieldReader& in) {
   const std::size_t start = in.at();
   in.bytes(kSizeHeaderBytes - 2);
   for (int glyphs = in.unsigned16(); glyphs > 0 && in.ok(); --glyphs) {
-    in.bytes(4 + 4);
-    const std::size_t width = in.unsigned16();
-    const std::size_t height = in.unsigned16();
-    in.bytes(2 + width * height);
+    in.unsigned32();
+    skipGlyph(in);
   }
   return in.ok() ? in.at() - start : 0;
 }
@@ -134,11 +139,7 @@ std::optional<PrerenderedSize> PrerenderedGlyphs::take(int pixelSize) {
   for (int glyphs = in.unsigned16(); glyphs > 0; --glyphs) {
     const char32_t code = in.unsigned32();
     const std::size_t start = in.at();
-    in.bytes(4);
-    const std::size_t width = in.unsigned16();
-    const std::size_t height = in.unsigned16();
-    in.bytes(2 + width * height);
-    if (!in.ok()) return std::nullopt;  // read() has checked every record; kept for safety
+    skipGlyph(in);  // read() has checked that every record lies whole in the file
     size.records.emplace(code, record.subspan(start, in.at() - start));
   }
   return size;
