@@ -39,7 +39,7 @@ const std::array<CreditLabel, 12> kLabels = {{
 
 }  // namespace
 
-TForm2::TForm2(platform::TApplication& application) : TForm(application, "Form2") {}
+TForm2::TForm2(toolkit::TApplication& application) : TForm(application, "Form2") {}
 
 void TForm2::build() {
   setDesignedBounds(designedBounds.left, designedBounds.top, designedBounds.width,
@@ -48,13 +48,13 @@ void TForm2::build() {
   Image1 = &pictures::addImage(*this, "Form2", "Image1", {0, 0, 841, 617});
   for (int n = 1; n <= 11; ++n) addLabel(n);
   Image2 = &pictures::addImage(*this, "Form2", "Image2", {96, 152, 177, 209});
-  Image2->OnClick = [](platform::TControl* sender) { Form2->Image2Click(sender); };
+  Image2->OnClick = [](toolkit::TControl* sender) { Form2->Image2Click(sender); };
   addLabel(12);
 }
 
 void TForm2::addLabel(int n) {
   const CreditLabel& recipe = kLabels[n - 1];
-  auto& label = add<platform::TLabel>("Label" + std::to_string(n));
+  auto& label = add<toolkit::TLabel>("Label" + std::to_string(n));
   label.setBounds(recipe.left, recipe.top, 0, 0);
   label.setFont({.height = recipe.fontHeight, .color = recipe.color});
   label.setTransparent(true);
@@ -62,6 +62,6 @@ void TForm2::addLabel(int n) {
   labels_[n - 1] = &label;
 }
 
-void TForm2::Image2Click(platform::TControl*) {
+void TForm2::Image2Click(toolkit::TControl*) {
   Form2->Close();
 }

@@ -11,11 +11,11 @@ int main() {
   platform::restrictLibrarySearch();
   const std::string path = platform::executablePath();
   const std::string title =
-      platform::TApplication::titleFromExecutable(path.empty() ? "Corvuline" : path);
+      toolkit::TApplication::titleFromExecutable(path.empty() ? "Corvuline" : path);
   try {
     std::unique_ptr<platform::Display> display = platform::openDisplay(title);
     pictures::setScreenBitsPerPixel(display->bitsPerPixel());
-    platform::TApplication application(title, std::move(display));
+    toolkit::TApplication application(title, std::move(display));
     return app::run(application);
   } catch (const platform::DisplayUnavailable& error) {
     std::fprintf(stderr, "cannot open a display: %s\n", error.what());

@@ -7,7 +7,7 @@
 
 namespace app {
 
-void createWindows(platform::TApplication& application) {
+void createWindows(toolkit::TApplication& application) {
   application.Initialize();
   // The windows are scaled alike, as far as the largest of them fits the screen.
   const platform::Rect designed[] = {TForm1::designedBounds, TForm2::designedBounds,
@@ -19,8 +19,8 @@ void createWindows(platform::TApplication& application) {
   pictures::releaseLoadedPicturePages();
 }
 
-int run(platform::TApplication& application,
-        const std::function<void(platform::TApplication&)>& create) {
+int run(toolkit::TApplication& application,
+        const std::function<void(toolkit::TApplication&)>& create) {
   try {
     application.setIcon(pictures::mainIcon());
     create(application);

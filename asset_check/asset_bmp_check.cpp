@@ -6,7 +6,7 @@
 #include "asset_check/asset_arrow.h"
 #include "asset_check/asset_bmp_layout.h"
 #include "pictures/bitmap.h"
-#include "platform/exceptions.h"
+#include "toolkit/exceptions.h"
 
 namespace asset_check {
 namespace {
@@ -94,7 +94,7 @@ void checkPixels(const CatalogueEntry& entry, std::span<const std::uint8_t> file
   pictures::TBitmap bitmap;
   try {
     bitmap.loadFromPayload(file);
-  } catch (const platform::Exception& e) {
+  } catch (const toolkit::Exception& e) {
     faults.add("the viewer cannot read it: " + e.message());
     return;
   }

@@ -4,8 +4,8 @@
 
 #include "asset_check/asset_jpeg_layout.h"
 #include "pictures/jpeg_image.h"
-#include "platform/canvas.h"
-#include "platform/exceptions.h"
+#include "toolkit/canvas.h"
+#include "toolkit/exceptions.h"
 
 namespace asset_check {
 namespace {
@@ -67,9 +67,9 @@ void checkDecoding(std::span<const std::uint8_t> file, AssetFaults& faults) {
     pictures::TJPEGImage picture;
     picture.loadFromPayload(file);
     platform::PixelSurface surface(1, 1);
-    platform::Canvas canvas(surface);
+    toolkit::Canvas canvas(surface);
     picture.draw(canvas, 0, 0);
-  } catch (const platform::Exception& e) {
+  } catch (const toolkit::Exception& e) {
     faults.add("the viewer cannot decode it: " + e.message());
   }
 }

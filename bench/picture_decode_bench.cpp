@@ -12,8 +12,8 @@
 
 #include "bench/bare_jpeg_decode.h"
 #include "pictures/jpeg_image.h"
-#include "platform/canvas.h"
 #include "tests/pictures/fixtures/jpeg_fixture.h"
+#include "toolkit/canvas.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void firstDrawings(benchmark::State& state, int canvasWidth, int canvasHeight) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
   const auto& file = jpegOfSize(width, height);
   platform::PixelSurface surface(canvasWidth, canvasHeight);
-  platform::Canvas canvas(surface);
+  toolkit::Canvas canvas(surface);
   for (auto _ : state) {
     state.PauseTiming();
     pictures::TJPEGImage picture;
@@ -96,7 +96,7 @@ void BM_PictureAgainstBareLibjpeg(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
   const auto& file = jpegOfSize(width, height);
   platform::PixelSurface surface(1, 1);
-  platform::Canvas canvas(surface);
+  toolkit::Canvas canvas(surface);
   Cost pictureTotal, bareTotal;
   std::vector<double> ratios;
   bool pictureFirst = true;

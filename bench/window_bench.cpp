@@ -24,9 +24,9 @@
 
 namespace {
 
-std::unique_ptr<platform::TApplication> startedApplication() {
-  auto app = std::make_unique<platform::TApplication>("Corvuline",
-                                                      std::make_unique<platform::MemoryDisplay>());
+std::unique_ptr<toolkit::TApplication> startedApplication() {
+  auto app = std::make_unique<toolkit::TApplication>("Corvuline",
+                                                     std::make_unique<platform::MemoryDisplay>());
   app::createWindows(*app);
   Form1->Show();
   app->activateForm(*Form1);
@@ -34,8 +34,8 @@ std::unique_ptr<platform::TApplication> startedApplication() {
   return app;
 }
 
-void clickTopic(platform::TApplication& app, int number) {
-  const platform::TControl& button = Form1->RadioButton(number);
+void clickTopic(toolkit::TApplication& app, int number) {
+  const toolkit::TControl& button = Form1->RadioButton(number);
   const platform::Point o = button.originInForm();
   const platform::Point p{o.x + 20, o.y + 8};
   app.post(*Form1, platform::MouseDown{platform::MouseButton::Left, p, 1});
@@ -45,7 +45,7 @@ void clickTopic(platform::TApplication& app, int number) {
 
 void BM_BuildTheThreeWindows(benchmark::State& state) {
   for (auto _ : state) {
-    platform::TApplication app("Corvuline", nullptr);
+    toolkit::TApplication app("Corvuline", nullptr);
     app.setScreenPixelsPerInch(96);
     app::createWindows(app);
     benchmark::DoNotOptimize(Form1);
@@ -144,7 +144,7 @@ double residentMegabytes() {
 
 // Shows a window without its modal loop, paints it, and hides it again.
 template <class Step>
-void paintShown(platform::TApplication& app, platform::TForm& form, Step step) {
+void paintShown(toolkit::TApplication& app, toolkit::TForm& form, Step step) {
   form.Show();
   app.processMessages();
   step();

@@ -8,8 +8,8 @@
 
 #include "pictures/jpeg_error.h"
 #include "pictures/jpeg_image.h"
-#include "platform/canvas.h"
-#include "platform/exceptions.h"
+#include "toolkit/canvas.h"
+#include "toolkit/exceptions.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (static_cast<long>(picture.width()) * picture.height() > kMaxFuzzedPixels) return 0;
   platform::PixelSurface surface(64, 48);
-  platform::Canvas canvas(surface);
+  toolkit::Canvas canvas(surface);
   try {
     picture.draw(canvas, -3, -2);
   } catch (const pictures::EJPEG&) {
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t decodes = pictures::jpegDecodeCount();
   try {
     picture.draw(canvas, 1, 1);
-  } catch (const platform::Exception&) {
+  } catch (const toolkit::Exception&) {
     __builtin_trap();  // a failed decoding must be reported once only
   }
   if (pictures::jpegDecodeCount() != decodes) __builtin_trap();  // decoded twice

@@ -8,20 +8,20 @@
 
 #include "pictures/bitmap.h"
 #include "pictures/picture.h"
-#include "platform/canvas.h"
-#include "platform/exceptions.h"
+#include "toolkit/canvas.h"
+#include "toolkit/exceptions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   pictures::TPicture picture;
   try {
     picture.loadFromStoredForm(std::span<const std::uint8_t>(data, size));
-  } catch (const platform::Exception&) {
+  } catch (const toolkit::Exception&) {
     return 0;
   }
   auto* bitmap = dynamic_cast<pictures::TBitmap*>(picture.graphic());
   if (!bitmap) return 0;
   platform::PixelSurface surface(40, 30);
-  platform::Canvas control = platform::Canvas(surface).child({5, 3, 30, 20});
+  toolkit::Canvas control = toolkit::Canvas(surface).child({5, 3, 30, 20});
   bitmap->draw(control, -2, -1);
   bitmap->setTransparent(true);
   bitmap->draw(control, -2, -1);

@@ -25,14 +25,14 @@ T& place(T& control, const platform::Rect& r) {
 
 }  // namespace
 
-TForm1::TForm1(platform::TApplication& application) : TForm(application, "Form1") {}
+TForm1::TForm1(toolkit::TApplication& application) : TForm(application, "Form1") {}
 
 void TForm1::build() {
   setDesignedBounds(designedBounds.left, designedBounds.top, designedBounds.width,
                     designedBounds.height);
   setCaption("   Corvuline by Halvorsk ..::" + std::string(settings::ForumAddress) + "::..");
 
-  Label2 = &add<platform::TLabel>("Label2");
+  Label2 = &add<toolkit::TLabel>("Label2");
   Label2->setBounds(16, 408, 0, 0);
   Label2->setFont({.color = platform::clActiveCaption});
   Label2->setTransparent(true);
@@ -41,22 +41,22 @@ void TForm1::build() {
   buildDiagramFrames();
   buildCover();
 
-  Button1 = &place(add<platform::TButton>("Button1"), {8, 432, 75, 25});
+  Button1 = &place(add<toolkit::TButton>("Button1"), {8, 432, 75, 25});
   Button1->setCaption("BB5 TP");
-  Button1->OnClick = [](platform::TControl* sender) { Form1->Button1Click(sender); };
+  Button1->OnClick = [](toolkit::TControl* sender) { Form1->Button1Click(sender); };
 
   TopicPage2 = &buildTopicPage("TopicPage2", 2);
   TopicPage3 = &buildTopicPage("TopicPage3", 3);
   TopicPage1 = &buildTopicPage("TopicPage1", 1);
 
-  Button2 = &place(add<platform::TButton>("Button2"), {96, 432, 75, 25});
+  Button2 = &place(add<toolkit::TButton>("Button2"), {96, 432, 75, 25});
   Button2->setCaption("ABOUT");
-  Button2->OnClick = [](platform::TControl* sender) { Form1->Button2Click(sender); };
+  Button2->OnClick = [](toolkit::TControl* sender) { Form1->Button2Click(sender); };
 }
 
 void TForm1::buildDiagramFrames() {
   for (int n = 1; n <= kTopicCount; ++n) {
-    auto& frame = place(add<platform::TPanel>(numbered("Panel", n)), kDiagramArea);
+    auto& frame = place(add<toolkit::TPanel>(numbered("Panel", n)), kDiagramArea);
     frame.setCaption("Panel1");
     panels_[n - 1] = &frame;
     images_[n - 1] = &pictures::addImage(frame, "Form1", numbered("Image", n), {0, 0, 449, 449});
@@ -65,9 +65,9 @@ void TForm1::buildDiagramFrames() {
 }
 
 void TForm1::buildCover() {
-  Cover1 = &place(add<platform::TPanel>("Cover1"), kDiagramArea);
+  Cover1 = &place(add<toolkit::TPanel>("Cover1"), kDiagramArea);
   Image62 = &pictures::addImage(*Cover1, "Form1", "Image62", {0, 0, 449, 449});
-  Label1 = &Cover1->add<platform::TLabel>("Label1");
+  Label1 = &Cover1->add<toolkit::TLabel>("Label1");
   Label1->setBounds(96, 400, 0, 0);
   Label1->setFont({.height = -19, .color = platform::clMenu});
   Label1->setTransparent(true);
@@ -77,16 +77,16 @@ void TForm1::buildCover() {
   Image65 = &pictures::addImage(*Cover1, "Form1", "Image65", {88, 352, 281, 49}, true);
 }
 
-platform::TPanel& TForm1::TopicPage(int page) const {
+toolkit::TPanel& TForm1::TopicPage(int page) const {
   return page == 1 ? *TopicPage1 : page == 2 ? *TopicPage2 : *TopicPage3;
 }
 
 // "BB5 TP": the test-point window, modally.
-void TForm1::Button1Click(platform::TControl*) {
+void TForm1::Button1Click(toolkit::TControl*) {
   Form3->ShowModal();
 }
 
 // "ABOUT": the About window, modally.
-void TForm1::Button2Click(platform::TControl*) {
+void TForm1::Button2Click(toolkit::TControl*) {
   Form2->ShowModal();
 }

@@ -4,17 +4,17 @@
 
 #include "main_window/topic_catalogue.h"
 #include "pictures/image.h"
-#include "platform/button.h"
-#include "platform/form.h"
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/radio_button.h"
+#include "toolkit/button.h"
+#include "toolkit/form.h"
+#include "toolkit/label.h"
+#include "toolkit/panel.h"
+#include "toolkit/radio_button.h"
 
 // The main window: the topic pages on the left, the diagram area on the right, the shop name
 // and the two buttons below.
-class TForm1 : public platform::TForm {
+class TForm1 : public toolkit::TForm {
  public:
-  explicit TForm1(platform::TApplication& application);
+  explicit TForm1(toolkit::TApplication& application);
 
   // Where the window stands and how large its client area is, as designed.
   static constexpr platform::Rect designedBounds{185, 135, 633, 466};
@@ -22,18 +22,18 @@ class TForm1 : public platform::TForm {
   void build() override;
 
   // Controls, by the names they bear.
-  platform::TLabel* Label2 = nullptr;
-  platform::TPanel* Cover1 = nullptr;
-  platform::TLabel* Label1 = nullptr;
+  toolkit::TLabel* Label2 = nullptr;
+  toolkit::TPanel* Cover1 = nullptr;
+  toolkit::TLabel* Label1 = nullptr;
   pictures::TImage* Image62 = nullptr;
   pictures::TImage* Image63 = nullptr;
   pictures::TImage* Image64 = nullptr;
   pictures::TImage* Image65 = nullptr;
-  platform::TButton* Button1 = nullptr;
-  platform::TButton* Button2 = nullptr;
-  platform::TPanel* TopicPage1 = nullptr;
-  platform::TPanel* TopicPage2 = nullptr;
-  platform::TPanel* TopicPage3 = nullptr;
+  toolkit::TButton* Button1 = nullptr;
+  toolkit::TButton* Button2 = nullptr;
+  toolkit::TPanel* TopicPage1 = nullptr;
+  toolkit::TPanel* TopicPage2 = nullptr;
+  toolkit::TPanel* TopicPage3 = nullptr;
   // The page arrows keep the names they have always had, which the pictures and handlers are
   // named after: "panah" is Indonesian for arrow. Panah1 and Panah2 turn to the next page,
   // Panah3 and Image61 (an arrow despite its name) to the previous one.
@@ -43,30 +43,30 @@ class TForm1 : public platform::TForm {
   pictures::TImage* Image61 = nullptr;
 
   // Topic N's diagram frame, its picture and its radio button, N = 1 … 60.
-  platform::TPanel& Panel(int n) const { return *panels_.at(n - 1); }
+  toolkit::TPanel& Panel(int n) const { return *panels_.at(n - 1); }
   pictures::TImage& Image(int n) const { return *images_.at(n - 1); }
-  platform::TRadioButton& RadioButton(int n) const { return *radioButtons_.at(n - 1); }
-  platform::TPanel& TopicPage(int page) const;
+  toolkit::TRadioButton& RadioButton(int n) const { return *radioButtons_.at(n - 1); }
+  toolkit::TPanel& TopicPage(int page) const;
 
   // Handlers.
-  void Button1Click(platform::TControl* sender);
-  void Button2Click(platform::TControl* sender);
+  void Button1Click(toolkit::TControl* sender);
+  void Button2Click(toolkit::TControl* sender);
   void RadioButtonClick(const TTopicEntry& topic);
   // The arrows' click handlers, named after the arrows (see Panah1 above).
-  void Panah1Click(platform::TControl* sender);
-  void Panah2Click(platform::TControl* sender);
-  void Panah3Click(platform::TControl* sender);
-  void Image61Click(platform::TControl* sender);
+  void Panah1Click(toolkit::TControl* sender);
+  void Panah2Click(toolkit::TControl* sender);
+  void Panah3Click(toolkit::TControl* sender);
+  void Image61Click(toolkit::TControl* sender);
 
  private:
   void buildDiagramFrames();
   void buildCover();
-  platform::TPanel& buildTopicPage(const char* name, int page);
-  void buildTopics(platform::TPanel& page, int pageNumber);
+  toolkit::TPanel& buildTopicPage(const char* name, int page);
+  void buildTopics(toolkit::TPanel& page, int pageNumber);
 
-  std::array<platform::TPanel*, kTopicCount> panels_{};
+  std::array<toolkit::TPanel*, kTopicCount> panels_{};
   std::array<pictures::TImage*, kTopicCount> images_{};
-  std::array<platform::TRadioButton*, kTopicCount> radioButtons_{};
+  std::array<toolkit::TRadioButton*, kTopicCount> radioButtons_{};
 };
 
 extern TForm1* Form1;

@@ -10,17 +10,17 @@ constexpr platform::Rect kPageArea{8, 8, 161, 393};
 constexpr platform::Rect kForwardArrow{96, 368, 17, 17};
 constexpr platform::Rect kBackArrow{48, 368, 17, 17};
 
-pictures::TImage& addArrow(platform::TPanel& page, const char* name, const platform::Rect& r,
-                           void (TForm1::*handler)(platform::TControl*)) {
+pictures::TImage& addArrow(toolkit::TPanel& page, const char* name, const platform::Rect& r,
+                           void (TForm1::*handler)(toolkit::TControl*)) {
   auto& arrow = pictures::addImage(page, "Form1", name, r, true);
-  arrow.OnClick = [handler](platform::TControl* sender) { (Form1->*handler)(sender); };
+  arrow.OnClick = [handler](toolkit::TControl* sender) { (Form1->*handler)(sender); };
   return arrow;
 }
 
 }  // namespace
 
-platform::TPanel& TForm1::buildTopicPage(const char* name, int page) {
-  auto& panel = add<platform::TPanel>(name);
+toolkit::TPanel& TForm1::buildTopicPage(const char* name, int page) {
+  auto& panel = add<toolkit::TPanel>(name);
   panel.setBounds(kPageArea.left, kPageArea.top, kPageArea.width, kPageArea.height);
   // The arrows come first on each page, then the topics in row order.
   switch (page) {
@@ -39,14 +39,14 @@ platform::TPanel& TForm1::buildTopicPage(const char* name, int page) {
   return panel;
 }
 
-void TForm1::buildTopics(platform::TPanel& page, int pageNumber) {
+void TForm1::buildTopics(toolkit::TPanel& page, int pageNumber) {
   for (const TTopicEntry& topic : kTopics) {
     if (topic.page != pageNumber) continue;
-    auto& button = page.add<platform::TRadioButton>("RadioButton" + std::to_string(topic.number));
+    auto& button = page.add<toolkit::TRadioButton>("RadioButton" + std::to_string(topic.number));
     button.setBounds(topic.left(), topic.top(), topic.width, topic.height());
     button.setCaption(std::string(topic.caption));
     button.setTabOrder(topic.tabOrder());
-    button.OnClick = [&topic](platform::TControl*) { Form1->RadioButtonClick(topic); };
+    button.OnClick = [&topic](toolkit::TControl*) { Form1->RadioButtonClick(topic); };
     radioButtons_[topic.number - 1] = &button;
   }
 }
@@ -56,22 +56,22 @@ void TForm1::RadioButtonClick(const TTopicEntry& topic) {
   Form1->Panel(topic.number).BringToFront();
 }
 
-void TForm1::Panah1Click(platform::TControl*) {
+void TForm1::Panah1Click(toolkit::TControl*) {
   Form1->TopicPage2->BringToFront();
   Form1->Cover1->BringToFront();
 }
 
-void TForm1::Panah2Click(platform::TControl*) {
+void TForm1::Panah2Click(toolkit::TControl*) {
   Form1->TopicPage3->BringToFront();
   Form1->Cover1->BringToFront();
 }
 
-void TForm1::Panah3Click(platform::TControl*) {
+void TForm1::Panah3Click(toolkit::TControl*) {
   Form1->TopicPage1->BringToFront();
   Form1->Cover1->BringToFront();
 }
 
-void TForm1::Image61Click(platform::TControl*) {
+void TForm1::Image61Click(toolkit::TControl*) {
   Form1->TopicPage2->BringToFront();
   Form1->Cover1->BringToFront();
 }

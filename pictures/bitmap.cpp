@@ -4,9 +4,9 @@
 
 #include "pictures/bmp_reader.h"
 #include "pictures/picture_limits.h"
-#include "platform/exceptions.h"
 #include "platform/os/embedded_blob.h"
 #include "platform/os/page_advice.h"
+#include "toolkit/exceptions.h"
 
 namespace pictures {
 
@@ -43,7 +43,7 @@ void TBitmap::setSize(int width, int height) {
 
 void TBitmap::setSizeToWriteEveryRow(int width, int height) {
   if (width < 0 || height < 0 || (width > 0 && height > 0 && !fitsPictureLimits(width, height)))
-    throw platform::EInvalidGraphic("Bitmap image is not valid");
+    throw toolkit::EInvalidGraphic("Bitmap image is not valid");
   if (width == 0 || height == 0) width = height = 0;
   // Empty until the new pixels exist: a failed allocation leaves an empty bitmap, never a size
   // without the pixels behind it.
@@ -64,7 +64,7 @@ void TBitmap::whitenRowsFrom(int firstRow) {
             platform::clWhite);
 }
 
-void TBitmap::draw(platform::Canvas& canvas, int x, int y) {
+void TBitmap::draw(toolkit::Canvas& canvas, int x, int y) {
   if (empty()) return;
   if (transparent())
     drawTransparent(canvas, x, y);
@@ -72,7 +72,7 @@ void TBitmap::draw(platform::Canvas& canvas, int x, int y) {
     drawOpaque(canvas, x, y);
 }
 
-void TBitmap::drawOpaque(platform::Canvas& canvas, int x, int y) const {
+void TBitmap::drawOpaque(toolkit::Canvas& canvas, int x, int y) const {
   if (empty()) return;
   if (unconverted_)
     drawUnconverted(canvas, x, y);
@@ -80,7 +80,7 @@ void TBitmap::drawOpaque(platform::Canvas& canvas, int x, int y) const {
     canvas.drawPixels(x, y, pixels_.data(), width_, height_, width_);
 }
 
-void TBitmap::drawUnconverted(platform::Canvas& canvas, int x, int y) const {
+void TBitmap::drawUnconverted(toolkit::Canvas& canvas, int x, int y) const {
   const platform::Rect shown = canvas.clipRect().intersected({x, y, width_, height_});
   if (shown.empty()) return;
   std::vector<platform::Color> line(static_cast<std::size_t>(shown.width));
@@ -90,7 +90,7 @@ void TBitmap::drawUnconverted(platform::Canvas& canvas, int x, int y) const {
   }
 }
 
-void TBitmap::drawTransparent(platform::Canvas& canvas, int x, int y) {
+void TBitmap::drawTransparent(toolkit::Canvas& canvas, int x, int y) {
   const platform::Color* rows = pixels().data();
   if (!mask_) mask_.emplace(rows, width_, height_, transparentColor());
   drawMasked(canvas, x, y, rows, width_, height_, *mask_);

@@ -61,10 +61,10 @@ class TBitmap : public TGraphic {
   platform::Color transparentColor() const { return pixel(0, height_ - 1); }
   bool hasMask() const { return mask_.has_value(); }
 
-  void draw(platform::Canvas& canvas, int x, int y) override;
+  void draw(toolkit::Canvas& canvas, int x, int y) override;
   // Drawn opaque, every pixel is copied.
   bool coversItsSize() const override { return !empty() && !transparent(); }
-  void drawOpaque(platform::Canvas& canvas, int x, int y) const;
+  void drawOpaque(toolkit::Canvas& canvas, int x, int y) const;
 
  private:
   PixelBuffer& pixels() const {
@@ -72,8 +72,8 @@ class TBitmap : public TGraphic {
     return pixels_;
   }
   void convertRows() const;
-  void drawUnconverted(platform::Canvas& canvas, int x, int y) const;
-  void drawTransparent(platform::Canvas& canvas, int x, int y);
+  void drawUnconverted(toolkit::Canvas& canvas, int x, int y) const;
+  void drawTransparent(toolkit::Canvas& canvas, int x, int y);
 
   int width_ = 0;
   int height_ = 0;

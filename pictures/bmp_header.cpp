@@ -1,6 +1,6 @@
 #include "pictures/bmp_header.h"
 
-#include "platform/exceptions.h"
+#include "toolkit/exceptions.h"
 
 namespace pictures {
 namespace {
@@ -9,7 +9,7 @@ constexpr std::uint32_t kCoreHeaderSize = 12;
 constexpr std::uint32_t kInfoHeaderSize = 40;
 
 [[noreturn]] void rejectBitmap() {
-  throw platform::EInvalidGraphic("Bitmap image is not valid");
+  throw toolkit::EInvalidGraphic("Bitmap image is not valid");
 }
 
 void readFileHeader(ByteReader& reader) {

@@ -5,7 +5,7 @@
 #include "pictures/bmp_header.h"
 #include "pictures/byte_reader.h"
 #include "pictures/picture_limits.h"
-#include "platform/exceptions.h"
+#include "toolkit/exceptions.h"
 
 namespace pictures {
 namespace {
@@ -21,7 +21,7 @@ bool isSupportedDepth(int bits) {
 void requireSupported(const BmpHeader& header) {
   if (header.compression != kUncompressed || !isSupportedDepth(header.bitsPerPixel) ||
       !fitsPictureLimits(header.width, header.height))
-    throw platform::EInvalidGraphic("Bitmap image is not valid");
+    throw toolkit::EInvalidGraphic("Bitmap image is not valid");
 }
 
 // The colour table as stored; a table for 8 or fewer bits is padded with black to the full

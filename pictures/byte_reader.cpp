@@ -1,12 +1,12 @@
 #include "pictures/byte_reader.h"
 
 #include "pictures/little_endian.h"
-#include "platform/exceptions.h"
+#include "toolkit/exceptions.h"
 
 namespace pictures {
 
 std::span<const std::uint8_t> ByteReader::take(std::uint64_t count) {
-  if (count > remaining()) throw platform::EReadError("Stream read error");
+  if (count > remaining()) throw toolkit::EReadError("Stream read error");
   const auto view = bytes_.subspan(position_, static_cast<std::size_t>(count));
   position_ += static_cast<std::size_t>(count);
   return view;

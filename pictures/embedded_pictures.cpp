@@ -18,7 +18,7 @@ std::span<const std::uint8_t> pictureBlock(std::string_view window, std::string_
   return blob != nullptr ? blob->bytes() : std::span<const std::uint8_t>{};
 }
 
-pictures::TImage& addImage(platform::TWinControl& parent, std::string_view window,
+pictures::TImage& addImage(toolkit::TWinControl& parent, std::string_view window,
                            std::string_view name, const platform::Rect& bounds, bool transparent) {
   auto& image = parent.add<pictures::TImage>(std::string(name));
   image.setBounds(bounds.left, bounds.top, bounds.width, bounds.height);

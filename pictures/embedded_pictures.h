@@ -7,7 +7,7 @@
 #include "pictures/image.h"
 #include "platform/display.h"
 #include "platform/geometry.h"
-#include "platform/win_control.h"
+#include "toolkit/windowed_control.h"
 
 namespace pictures {
 
@@ -17,7 +17,7 @@ std::span<const std::uint8_t> pictureBlock(std::string_view window, std::string_
 
 // Creates an image control on `parent` and hands it its stored picture, as a window's build
 // does: bounds, then the picture, then the transparency setting.
-pictures::TImage& addImage(platform::TWinControl& parent, std::string_view window,
+pictures::TImage& addImage(toolkit::TWinControl& parent, std::string_view window,
                            std::string_view name, const platform::Rect& bounds,
                            bool transparent = false);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/canvas.h"
+#include "toolkit/canvas.h"
 
 namespace pictures {
 
@@ -16,7 +16,7 @@ class TGraphic {
 
   // Draws the picture at natural size with its top-left corner at x, y of the canvas.
   // Clipping is the canvas's job.
-  virtual void draw(platform::Canvas& canvas, int x, int y) = 0;
+  virtual void draw(toolkit::Canvas& canvas, int x, int y) = 0;
 
   // True when the next drawing fills the picture's whole width × height with opaque pixels.
   virtual bool coversItsSize() const { return false; }

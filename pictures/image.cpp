@@ -3,8 +3,8 @@
 #include <numeric>
 
 #include "pictures/smooth_scaling.h"
-#include "platform/exceptions.h"
-#include "platform/form.h"
+#include "toolkit/exceptions.h"
+#include "toolkit/form.h"
 
 namespace pictures {
 
@@ -17,9 +17,9 @@ void TImage::setTransparent(bool on) {
 void TImage::loadPictureData(std::span<const std::uint8_t> block, PayloadStorage storage) {
   try {
     picture_.loadFromStoredForm(block, storage);
-  } catch (const platform::Exception& e) {
-    throw platform::Exception(e.className(),
-                              "Error reading " + name() + ".Picture.Data: " + e.message());
+  } catch (const toolkit::Exception& e) {
+    throw toolkit::Exception(e.className(),
+                             "Error reading " + name() + ".Picture.Data: " + e.message());
   }
   picture_.setTransparent(transparent_);
   invalidate();
@@ -37,7 +37,7 @@ std::optional<platform::AccessibleRole> TImage::accessibleRole() const {
   return platform::AccessibleRole::Picture;
 }
 
-void TImage::paint(platform::Canvas& canvas) {
+void TImage::paint(toolkit::Canvas& canvas) {
   TGraphic* g = picture_.graphic();
   if (g == nullptr) return;
   if (scaleNumerator_ == scaleDenominator_)
@@ -48,7 +48,7 @@ void TImage::paint(platform::Canvas& canvas) {
 
 void TImage::scaleBy(int numerator, int denominator) {
   TGraphicControl::scaleBy(numerator, denominator);
-  const platform::TForm* f = form();
+  const toolkit::TForm* f = form();
   if (f == nullptr || !f->picturesFollowScale() || numerator <= 0 || denominator <= 0) return;
   scaleNumerator_ *= numerator;
   scaleDenominator_ *= denominator;

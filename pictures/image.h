@@ -4,7 +4,7 @@
 #include <span>
 
 #include "pictures/picture.h"
-#include "platform/control.h"
+#include "toolkit/control.h"
 
 namespace pictures {
 
@@ -12,7 +12,7 @@ namespace pictures {
 // corner and cut at the control's edges. Where the form's pictures follow its scale at load
 // (TForm::picturesFollowScale), it is drawn enlarged by that scale with smoothing; otherwise it
 // is never scaled. The whole rectangle takes clicks.
-class TImage : public platform::TGraphicControl {
+class TImage : public toolkit::TGraphicControl {
  public:
   using TGraphicControl::TGraphicControl;
 
@@ -29,7 +29,7 @@ class TImage : public platform::TGraphicControl {
 
   // True when the picture, not transparent, fills the whole control.
   bool isOpaque() const override;
-  void paint(platform::Canvas& canvas) override;
+  void paint(toolkit::Canvas& canvas) override;
   void scaleBy(int numerator, int denominator) override;
   // A picture is told of to a screen reader when it has a name (setAccessibleName).
   std::optional<platform::AccessibleRole> accessibleRole() const override;

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "platform/exceptions.h"
+#include "toolkit/exceptions.h"
 
 namespace pictures {
 
 // A fatal error that libjpeg reported, carrying libjpeg's message code.
-class EJPEG : public platform::Exception {
+class EJPEG : public toolkit::Exception {
  public:
   explicit EJPEG(int messageCode)
       : Exception("EJPEG", "JPEG error #" + std::to_string(messageCode)),

@@ -30,7 +30,7 @@ void TJPEGImage::loadFromPayload(std::span<const std::uint8_t> bytes, PayloadSto
   decoded_.reset();
 }
 
-void TJPEGImage::draw(platform::Canvas& canvas, int x, int y) {
+void TJPEGImage::draw(toolkit::Canvas& canvas, int x, int y) {
   if (!decoded_) decode();
   decoded_->drawOpaque(canvas, x, y);
 }

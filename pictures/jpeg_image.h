@@ -40,7 +40,7 @@ class TJPEGImage : public TGraphic {
   bool multipleScans() const { return header_.multipleScans; }
 
   // Decodes at the first call (which may raise EJPEG), then copies the decoded bitmap.
-  void draw(platform::Canvas& canvas, int x, int y) override;
+  void draw(toolkit::Canvas& canvas, int x, int y) override;
   // Before the decoding, expected; after it, true when every row was decoded or whitened.
   bool coversItsSize() const override;
 

@@ -17,7 +17,7 @@ class TPlaceholderGraphic : public TGraphic {
   int width() const override { return 0; }
   int height() const override { return 0; }
   bool empty() const override { return true; }
-  void draw(platform::Canvas&, int, int) override {}
+  void draw(toolkit::Canvas&, int, int) override {}
   void setTransparent(bool) override {}
 };
 

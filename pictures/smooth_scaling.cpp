@@ -10,10 +10,10 @@ namespace pictures {
 
 namespace {
 
-using platform::Canvas;
 using platform::Color;
 using platform::PixelSurface;
 using platform::Rect;
+using toolkit::Canvas;
 
 // Where one pixel of the result samples the picture along one axis: the two source pixels and
 // the weight of the second, 0..256.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "pictures/graphic.h"
-#include "platform/canvas.h"
-#include "platform/text/size.h"
+#include "platform/geometry.h"
+#include "toolkit/canvas.h"
 
 namespace pictures {
 
@@ -13,7 +13,6 @@ platform::Size scaledSize(const TGraphic& graphic, int numerator, int denominato
 // smoothing, as a browser enlarges an <img>: each pixel of the result is sampled at its centre.
 // Only the part the canvas's clip shows is computed. A transparent picture's left-out pixels stay
 // out and its edges blend with what lies beneath.
-void drawSmoothlyScaled(TGraphic& graphic, platform::Canvas& canvas, int numerator,
-                        int denominator);
+void drawSmoothlyScaled(TGraphic& graphic, toolkit::Canvas& canvas, int numerator, int denominator);
 
 }  // namespace pictures

@@ -18,7 +18,7 @@ TransparencyMask::TransparencyMask(const Color* pixels, int width, int height, C
 namespace {
 
 // Draws the runs of drawn pixels in columns [left, right) of one bitmap row.
-void drawRowRuns(platform::Canvas& canvas, int x, int y, const Color* row, int bitmapRow, int left,
+void drawRowRuns(toolkit::Canvas& canvas, int x, int y, const Color* row, int bitmapRow, int left,
                  int right, const TransparencyMask& mask) {
   int column = left;
   while (column < right) {
@@ -32,7 +32,7 @@ void drawRowRuns(platform::Canvas& canvas, int x, int y, const Color* row, int b
 
 }  // namespace
 
-void drawMasked(platform::Canvas& canvas, int x, int y, const Color* pixels, int width, int height,
+void drawMasked(toolkit::Canvas& canvas, int x, int y, const Color* pixels, int width, int height,
                 const TransparencyMask& mask) {
   // Only the rows and columns the canvas lets through are looked at.
   const Rect visible = canvas.clipRect().intersected({x, y, width, height}).translated(-x, -y);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "toolkit/canvas.h"
 
 namespace pictures {
 
@@ -24,7 +24,7 @@ class TransparencyMask {
 
 // Copies `pixels` (width × height, rows top-down) to x, y of the canvas where the mask is 0
 // and leaves the canvas as it was where the mask is 1. No blending.
-void drawMasked(platform::Canvas& canvas, int x, int y, const platform::Color* pixels, int width,
+void drawMasked(toolkit::Canvas& canvas, int x, int y, const platform::Color* pixels, int width,
                 int height, const TransparencyMask& mask);
 
 }  // namespace pictures

@@ -46,8 +46,8 @@ constexpr bool isSchemeColor(Color c) {
   return (c & schemeColorFlag) != 0;
 }
 
-// The RGB value of every scheme entry. The display sets the desktop's own when it has one; until
-// then, and on displays without a scheme, the classic light scheme holds.
+// The RGB value of every scheme entry: the desktop's own where the display reports one
+// (Display::colorScheme), else the classic light scheme.
 struct ColorScheme {
   std::array<Color, schemeColorCount> values;
   Color operator[](SchemeColor entry) const { return values[static_cast<std::size_t>(entry)]; }
@@ -56,12 +56,6 @@ struct ColorScheme {
 
   static ColorScheme classicLight();
 };
-
-const ColorScheme& colorScheme();
-void setColorScheme(const ColorScheme& scheme);
-
-// The RGB value a colour is drawn with: scheme colours by the scheme in force, others as they are.
-Color colorToRGB(Color c);
 
 constexpr Color clBtnFace = schemeColor(SchemeColor::BtnFace);
 constexpr Color clBtnHighlight = schemeColor(SchemeColor::BtnHighlight);

@@ -3,16 +3,18 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/accessible_control.h"
-#include "platform/canvas.h"
+#include "platform/color.h"
+#include "platform/geometry.h"
 #include "platform/messages.h"
-#include "platform/text/size.h"
-#include "platform/window_fit.h"
+#include "platform/screen_geometry.h"
+#include "platform/surface_view.h"
 
 namespace platform {
 
@@ -117,6 +119,11 @@ class Display {
   // natural pixel size.
   virtual bool picturesFollowLayoutScale() const { return false; }
   virtual int bitsPerPixel() const = 0;
+
+  // The desktop's colour scheme (the RGB values of clBtnFace and the other entries) where the
+  // system has one; empty elsewhere, and the classic light scheme holds. When it changes while
+  // the program runs, the display sends SchemeChanged to the session (NoWindow).
+  virtual std::optional<ColorScheme> colorScheme() const { return std::nullopt; }
 };
 
 }  // namespace platform

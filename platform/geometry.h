@@ -10,6 +10,13 @@ inline int scaleRounded(int value, int numerator, int denominator) {
   return static_cast<int>(std::lround(static_cast<double>(value) * numerator / denominator));
 }
 
+// A width and a height in pixels.
+struct Size {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const Size&, const Size&) = default;
+};
+
 struct Point {
   int x = 0;
   int y = 0;

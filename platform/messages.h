@@ -62,7 +62,10 @@ struct Moved {
 // The session ends (log-off, shut-down, a termination signal).
 struct Quit {};
 
+// The desktop's colour scheme changed (Display::colorScheme); sent for the whole session.
+struct SchemeChanged {};
+
 using Message = std::variant<MouseDown, MouseUp, KeyDown, CaptureLost, CloseRequest, Activated,
-                             Exposed, Moved, Quit>;
+                             Exposed, Moved, Quit, SchemeChanged>;
 
 }  // namespace platform

@@ -11,7 +11,7 @@ namespace {
 constexpr platform::Rect kPhotographArea{128, 8, 465, 633};
 }
 
-TForm3::TForm3(platform::TApplication& application) : TForm(application, "Form3") {}
+TForm3::TForm3(toolkit::TApplication& application) : TForm(application, "Form3") {}
 
 void TForm3::build() {
   setDesignedBounds(designedBounds.left, designedBounds.top, designedBounds.width,
@@ -19,21 +19,21 @@ void TForm3::build() {
   setCaption("   BB5 Testpoint Special Thank's To ..::" + std::string(settings::TeamAddress) +
              "::..");
   addPhotographFrame(1);
-  menutp1 = &add<platform::TPanel>("menutp1");
+  menutp1 = &add<toolkit::TPanel>("menutp1");
   menutp1->setBounds(8, 8, 113, 601);
   buildModelButtons();
   for (int n = 2; n <= kTestPointCount; ++n) addPhotographFrame(n);
-  Button1 = &add<platform::TButton>("Button1");
+  Button1 = &add<toolkit::TButton>("Button1");
   Button1->setBounds(16, 616, 97, 25);
   Button1->setCaption("EXIT");
-  Button1->OnClick = [](platform::TControl* sender) { Form3->Button1Click(sender); };
-  Panel15 = &add<platform::TPanel>("Panel15");
+  Button1->OnClick = [](toolkit::TControl* sender) { Form3->Button1Click(sender); };
+  Panel15 = &add<toolkit::TPanel>("Panel15");
   Panel15->setBounds(kPhotographArea.left, kPhotographArea.top, kPhotographArea.width,
                      kPhotographArea.height);
 }
 
-platform::TPanel& TForm3::addPhotographFrame(int n) {
-  auto& frame = add<platform::TPanel>("Panel" + std::to_string(n));
+toolkit::TPanel& TForm3::addPhotographFrame(int n) {
+  auto& frame = add<toolkit::TPanel>("Panel" + std::to_string(n));
   frame.setBounds(kPhotographArea.left, kPhotographArea.top, kPhotographArea.width,
                   kPhotographArea.height);
   panels_[n - 1] = &frame;
@@ -47,11 +47,11 @@ platform::TPanel& TForm3::addPhotographFrame(int n) {
 
 void TForm3::buildModelButtons() {
   for (const TTestPointEntry& entry : kTestPoints) {
-    auto& button = menutp1->add<platform::TButton>("Button" + std::to_string(entry.button));
+    auto& button = menutp1->add<toolkit::TButton>("Button" + std::to_string(entry.button));
     button.setBounds(entry.left(), entry.top(), entry.width(), entry.height());
     button.setCaption(std::string(entry.caption));
     button.setTabOrder(entry.tabOrder);
-    button.OnClick = [&entry](platform::TControl*) { Form3->ModelButtonClick(entry); };
+    button.OnClick = [&entry](toolkit::TControl*) { Form3->ModelButtonClick(entry); };
     modelButtons_[entry.button - 2] = &button;
   }
 }
@@ -60,6 +60,6 @@ void TForm3::ModelButtonClick(const TTestPointEntry& entry) {
   Form3->Panel(entry.frame).BringToFront();
 }
 
-void TForm3::Button1Click(platform::TControl*) {
+void TForm3::Button1Click(toolkit::TControl*) {
   Form3->Close();
 }

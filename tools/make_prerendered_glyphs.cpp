@@ -10,10 +10,10 @@
 #include <iostream>
 #include <map>
 
-#include "platform/text/embedded_fonts.h"
-#include "platform/text/font_face.h"
-#include "platform/text/freetype_library.h"
-#include "platform/text/prerendered_glyphs.h"
+#include "toolkit/text/embedded_fonts.h"
+#include "toolkit/text/font_face.h"
+#include "toolkit/text/freetype_library.h"
+#include "toolkit/text/prerendered_glyphs.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {
@@ -21,25 +21,25 @@ int main(int argc, char** argv) {
     return 2;
   }
   const platform::EmbeddedBlob* font =
-      platform::findBlob(corvulineEmbeddedScalableFont(), platform::kScalableSansFont);
+      platform::findBlob(corvulineEmbeddedScalableFont(), toolkit::kScalableSansFont);
   if (font == nullptr) {
     std::cerr << "the scalable font is not embedded\n";
     return 1;
   }
-  platform::FreeTypeLibrary library;
-  std::map<int, platform::RenderedSize> sizes;
+  toolkit::FreeTypeLibrary library;
+  std::map<int, toolkit::RenderedSize> sizes;
   for (int i = 2; i < argc; ++i) {
     const int pixelSize = std::atoi(argv[i]);
     if (pixelSize < 1 || pixelSize > 255) {
       std::cerr << "not a pixel size: " << argv[i] << '\n';
       return 2;
     }
-    auto face = platform::FontFace::openScaled(library.get(), font->bytes(), pixelSize);
-    platform::RenderedSize& size = sizes[pixelSize];
+    auto face = toolkit::FontFace::openScaled(library.get(), font->bytes(), pixelSize);
+    toolkit::RenderedSize& size = sizes[pixelSize];
     size.metrics = face->metrics();
     for (char32_t code = U' '; code <= U'~'; ++code) size.glyphs[code] = face->glyph(code);
   }
-  const std::vector<std::uint8_t> file = platform::PrerenderedGlyphs::write(sizes);
+  const std::vector<std::uint8_t> file = toolkit::PrerenderedGlyphs::write(sizes);
   std::ofstream out(argv[1], std::ios::binary);
   out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
   if (!out) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/pixel_surface.h"
 
 namespace platform {
 

@@ -2,9 +2,8 @@
 
 #include <span>
 
-#include "platform/canvas.h"
 #include "platform/geometry.h"
-#include "platform/text/size.h"
+#include "platform/pixel_surface.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -25,6 +25,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/pixel_surface.h"
 #include "platform/sdl/sdl_dense_frame.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_work_area.h"

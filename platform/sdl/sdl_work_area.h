@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "platform/geometry.h"
-#include "platform/window_fit.h"
+#include "platform/screen_geometry.h"
 
 namespace platform {
 

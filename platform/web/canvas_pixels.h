@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/canvas.h"
 #include "platform/geometry.h"
+#include "platform/pixel_surface.h"
 
 namespace platform::web {
 

@@ -24,6 +24,7 @@
 #include <new>
 
 #include "platform/click_counter.h"
+#include "platform/pixel_surface.h"
 #include "platform/web/canvas_pixels.h"
 #include "platform/web/web_accessibility.h"
 #include "platform/web/web_input.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/geometry.h"
 #include "platform/surface_view.h"
-#include "platform/text/size.h"
 
 namespace platform::win32 {
 

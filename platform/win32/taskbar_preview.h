@@ -4,7 +4,6 @@
 
 #include "platform/geometry.h"
 #include "platform/surface_view.h"
-#include "platform/text/size.h"
 
 namespace platform::win32 {
 

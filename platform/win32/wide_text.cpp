@@ -1,6 +1,6 @@
 #include "platform/win32/wide_text.h"
 
-#include "platform/text/utf8.h"
+#include "platform/utf8.h"
 
 namespace platform::win32 {
 

@@ -138,6 +138,7 @@ class Win32Display : public Display {
   FrameInsets frameInsets(WindowId id) override;
   int pixelsPerInch() const override { return pixelsPerInch_; }
   int bitsPerPixel() const override { return bitsPerPixel_; }
+  std::optional<ColorScheme> colorScheme() const override { return scheme_; }
 
   LRESULT formMessage(Win32Window& w, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT applicationMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -156,7 +157,8 @@ class Win32Display : public Display {
   void captureChanged(Win32Window& w, HWND newCapture);
   void paint(Win32Window& w);
   void keepLayoutAtNewDensity(Win32Window& w, WPARAM wParam, const RECT& suggested);
-  void readColorScheme();
+  // Reads the desktop's scheme; true when it differs from the one read before.
+  bool readColorScheme();
   void enableOwner(Win32Window& w);
   void restoreOwner(Win32Window& w);
   void rethrowFromProcedures() { guard_.rethrow(); }
@@ -178,6 +180,7 @@ class Win32Display : public Display {
   bool activating_ = false;  // the layer itself is activating a window
   int pixelsPerInch_ = 96;
   int bitsPerPixel_ = 32;
+  ColorScheme scheme_ = ColorScheme::classicLight();
 };
 
 LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -574,7 +577,7 @@ LRESULT Win32Display::applicationMessage(HWND hwnd, UINT message, WPARAM wParam,
       if (wParam != FALSE) post(NoWindow, Quit{});
       return 0;
     case WM_SYSCOLORCHANGE:
-      readColorScheme();
+      if (readColorScheme()) post(NoWindow, SchemeChanged{});
       return 0;
     case WM_DWMSENDICONICTHUMBNAIL:
       // The largest size the thumbnail may have: width in the high word, height in the low.
@@ -606,15 +609,12 @@ void Win32Display::sendLivePreview() {
   preview_.sendLivePreview(main->image.pixels(), {client.x - entry.left, client.y - entry.top});
 }
 
-void Win32Display::readColorScheme() {
+bool Win32Display::readColorScheme() {
   const ColorScheme scheme =
       schemeOfSysColors([](int index) { return static_cast<std::uint32_t>(GetSysColor(index)); });
-  if (scheme == colorScheme()) return;
-  setColorScheme(scheme);
-  // Everything drawn in the old scheme is drawn again: also what is hidden now (minimized, or a
-  // dialog between two showings), which Windows would show from its old pixels.
-  for (auto& [id, w] : windows_)
-    if (w->image.made()) post(id, Exposed{});
+  if (scheme == scheme_) return false;
+  scheme_ = scheme;
+  return true;
 }
 
 void Win32Display::pumpEvents(const Sink& sink, bool wait) {

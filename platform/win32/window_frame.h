@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/geometry.h"
-#include "platform/text/size.h"
-#include "platform/window_fit.h"
+#include "platform/screen_geometry.h"
 
 namespace platform::win32 {
 

@@ -3,8 +3,7 @@
 #include <windows.h>
 
 #include "platform/geometry.h"
-#include "platform/text/size.h"
-#include "platform/window_fit.h"
+#include "platform/screen_geometry.h"
 
 namespace platform::win32 {
 

@@ -7,7 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "platform/geometry.h"
+#include "platform/pixel_surface.h"
 
 namespace platform::xcb {
 

@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/canvas.h"
-#include "platform/text/size.h"
+#include "platform/geometry.h"
+#include "platform/pixel_surface.h"
 #include "platform/xcb/pixel_format.h"
 
 namespace platform::xcb {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/geometry.h"
-#include "platform/window_fit.h"
+#include "platform/screen_geometry.h"
 #include "platform/xcb/atoms.h"
 
 namespace platform::xcb {

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "about_window/form2.h"
-#include "platform/application.h"
 #include "platform/memory/memory_display.h"
+#include "toolkit/application.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ TEST(AboutWindowSettingsTest, LabelsShowTheBuildTimeTextsByteForByte) {
                          {2, expected[3]}, {4, expected[4]},  {5, expected[5]},
                          {6, expected[6]}, {7, expected[7]},  {8, expected[8]}};
 
-  platform::TApplication application("Corvuline", std::make_unique<platform::MemoryDisplay>());
+  toolkit::TApplication application("Corvuline", std::make_unique<platform::MemoryDisplay>());
   application.CreateForm(Form2);
   for (const Shown& s : shown) {
     const std::string text = fromHex(s.hex);

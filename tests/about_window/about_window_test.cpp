@@ -71,7 +71,7 @@ TEST_F(AboutWindowTest, OnlyALeftClickReleasedOnThePortraitClosesIt) {
 TEST_F(AboutWindowTest, TheUncoveredEdgeShowsTheBackgroundBeneath) {
   inAboutWindow({[&] {
     platform::PixelSurface background(600, 425);
-    platform::Canvas canvas(background);
+    toolkit::Canvas canvas(background);
     Form2->Image1->Picture().graphic()->draw(canvas, 0, 0);
     const platform::Point corner = portrait(176, 208);
     EXPECT_EQ(pixel(*Form2, corner.x, corner.y), background.pixel(corner.x, corner.y));
@@ -87,8 +87,8 @@ TEST_F(AboutWindowTest, EveryWayOfClosingReturnsCancel) {
     int result = -1;
     whileModal({[&] { app().post(*Form2, closer); }});
     result = Form2->ShowModal();
-    EXPECT_EQ(result, platform::mrCancel);
+    EXPECT_EQ(result, toolkit::mrCancel);
   }
   whileModal({[&] { click(*Form2->Image2); }});
-  EXPECT_EQ(Form2->ShowModal(), platform::mrCancel);
+  EXPECT_EQ(Form2->ShowModal(), toolkit::mrCancel);
 }

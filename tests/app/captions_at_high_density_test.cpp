@@ -5,13 +5,13 @@
 #include <string>
 
 #include "app/window_set.h"
-#include "platform/application.h"
-#include "platform/button.h"
-#include "platform/label.h"
 #include "platform/memory/memory_display.h"
-#include "platform/panel.h"
-#include "platform/radio_button.h"
-#include "platform/text/text_renderer.h"
+#include "toolkit/application.h"
+#include "toolkit/button.h"
+#include "toolkit/label.h"
+#include "toolkit/panel.h"
+#include "toolkit/radio_button.h"
+#include "toolkit/text/text_renderer.h"
 
 namespace {
 
@@ -26,31 +26,31 @@ struct Caption {
 // Where each kind of control draws its caption: a radio button right of its 13-pixel circle and
 // a 4-pixel gap, a button and a panel inside their 2-pixel frame, a label (which sizes itself to
 // its text) up to the right edge of its window.
-int roomFor(const platform::TControl& control) {
-  if (dynamic_cast<const platform::TRadioButton*>(&control)) return control.width() - 17;
-  if (dynamic_cast<const platform::TLabel*>(&control))
+int roomFor(const toolkit::TControl& control) {
+  if (dynamic_cast<const toolkit::TRadioButton*>(&control)) return control.width() - 17;
+  if (dynamic_cast<const toolkit::TLabel*>(&control))
     return control.form()->clientWidth() - control.originInForm().x;
   return control.width() - 4;
 }
 
-platform::TextFlags flagsFor(const platform::TControl& control) {
-  if (dynamic_cast<const platform::TLabel*>(&control)) return {.expandTabs = true, .prefix = true};
-  if (dynamic_cast<const platform::TPanel*>(&control)) return {.expandTabs = true, .prefix = false};
+toolkit::TextFlags flagsFor(const toolkit::TControl& control) {
+  if (dynamic_cast<const toolkit::TLabel*>(&control)) return {.expandTabs = true, .prefix = true};
+  if (dynamic_cast<const toolkit::TPanel*>(&control)) return {.expandTabs = true, .prefix = false};
   return {.expandTabs = false, .prefix = true};
 }
 
-void collect(const platform::TWinControl& parent, const std::string& form,
+void collect(const toolkit::TWinControl& parent, const std::string& form,
              std::map<std::string, Caption>& out) {
-  const auto note = [&](const platform::TControl& c) {
+  const auto note = [&](const toolkit::TControl& c) {
     if (c.caption().empty()) return;
-    const int width = platform::textExtent(c.font(), c.caption(), flagsFor(c)).width;
+    const int width = toolkit::textExtent(c.font(), c.caption(), flagsFor(c)).width;
     out[form + "." + c.name()] = {c.caption(), width, roomFor(c)};
   };
-  for (const platform::TWinControl* child : parent.windowedChildren()) {
+  for (const toolkit::TWinControl* child : parent.windowedChildren()) {
     note(*child);
     collect(*child, form, out);
   }
-  for (const platform::TControl* child : parent.graphicChildren()) note(*child);
+  for (const toolkit::TControl* child : parent.graphicChildren()) note(*child);
 }
 
 // Every caption of the real windows built for a screen of `ppi` pixels per inch.
@@ -59,7 +59,7 @@ std::map<std::string, Caption> captionsAt(int ppi) {
   display->setPixelsPerInch(ppi);
   // A screen large enough that the windows are scaled by the full ratio.
   display->setScreenSize({3840, 2160});
-  platform::TApplication app("Corvuline", std::move(display));
+  toolkit::TApplication app("Corvuline", std::move(display));
   app::createWindows(app);
   std::map<std::string, Caption> captions;
   for (const auto& form : app.forms()) collect(*form, form->name(), captions);

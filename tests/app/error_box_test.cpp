@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/exceptions.h"
 #include "tests/support/window_test.h"
+#include "toolkit/exceptions.h"
 
 using platform::Key;
 using platform::KeyDown;
@@ -15,8 +15,8 @@ class ErrorBoxTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     showRealErrorBoxes();
-    Form1->Button2->OnClick = [](platform::TControl*) {
-      throw platform::EReadError("Stream read error");
+    Form1->Button2->OnClick = [](toolkit::TControl*) {
+      throw toolkit::EReadError("Stream read error");
     };
   }
   const MemoryDisplay::Window& boxWindow() {
@@ -48,7 +48,7 @@ TEST_F(ErrorBoxTest, AnErrorInAHandlerShowsTheBoxOverTheMainWindowWhichTakesNoIn
         EXPECT_GE(w.presentCount, 1);
         const platform::Rect icon = errorBox()->Icon->bounds();
         const platform::Rect ok = errorBox()->OkButton->bounds();
-        EXPECT_EQ(w.pixels.pixel(icon.left + 5, icon.top + 16), platform::errorIconRed);
+        EXPECT_EQ(w.pixels.pixel(icon.left + 5, icon.top + 16), toolkit::errorIconRed);
         EXPECT_EQ(w.pixels.pixel(ok.left, ok.top + 10), platform::clBlack);
 
         const platform::Point bb5Tp = centreOf(*Form1->Button1);

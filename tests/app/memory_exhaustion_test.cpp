@@ -9,11 +9,11 @@
 #include "pictures/bitmap.h"
 #include "pictures/image.h"
 #include "pictures/jpeg_image.h"
-#include "platform/application.h"
 #include "platform/memory/memory_display.h"
-#include "platform/message_box.h"
 #include "tests/support/refused_allocations.h"
 #include "tests/support/window_test.h"
+#include "toolkit/application.h"
+#include "toolkit/message_box.h"
 
 namespace {
 
@@ -26,9 +26,9 @@ constexpr platform::Color kBlue = platform::rgb(0, 0, 255);
 class MemoryExhaustionTest : public WindowTest {};
 
 // A plain window of 400 × 400 pixels: 640,000 bytes of surface.
-class PlainForm : public platform::TForm {
+class PlainForm : public toolkit::TForm {
  public:
-  explicit PlainForm(platform::TApplication& app) : TForm(app, "PlainForm") {}
+  explicit PlainForm(toolkit::TApplication& app) : TForm(app, "PlainForm") {}
   void build() override { setDesignedBounds(0, 0, 400, 400); }
 };
 
@@ -37,7 +37,7 @@ struct PlainWindow {
   PlainWindow() {
     auto owned = std::make_unique<platform::MemoryDisplay>();
     display = owned.get();
-    app = std::make_unique<platform::TApplication>("Repair", std::move(owned));
+    app = std::make_unique<toolkit::TApplication>("Repair", std::move(owned));
     app->messageBox = [this](const std::string& caption, const std::string& text) {
       boxes.push_back(caption + "|" + text);
     };
@@ -49,7 +49,7 @@ struct PlainWindow {
     if (shown.width() != 400 || shown.height() != 400) return false;
     for (int y = 0; y < 400; ++y)
       for (int x = 0; x < 400; ++x)
-        if (shown.pixel(x, y) != platform::colorToRGB(platform::clBtnFace)) return false;
+        if (shown.pixel(x, y) != toolkit::colorToRGB(platform::clBtnFace)) return false;
     return true;
   }
   void event() {
@@ -60,7 +60,7 @@ struct PlainWindow {
   // a box still up at the next one is a failure, and is closed. Counts those moments.
   void pressEnterOnTheBox(std::function<void()> afterEnter = {}) {
     app->onIdle = [this, afterEnter = std::move(afterEnter)] {
-      auto* box = dynamic_cast<platform::TMessageForm*>(app->activeForm());
+      auto* box = dynamic_cast<toolkit::TMessageForm*>(app->activeForm());
       if (box == nullptr) return false;
       if (++idleInBox == 1) {
         display->queue(box->windowId(), platform::KeyDown{platform::Key::Enter, {}});
@@ -74,7 +74,7 @@ struct PlainWindow {
   }
 
   platform::MemoryDisplay* display = nullptr;
-  std::unique_ptr<platform::TApplication> app;
+  std::unique_ptr<toolkit::TApplication> app;
   PlainForm* form = nullptr;
   std::vector<std::string> boxes;
   int idleInBox = 0;
@@ -83,10 +83,10 @@ struct PlainWindow {
 // A rectangle of one colour. A hungry one needs a big block of memory at every drawing, as a
 // picture does at its first: drawing it fails while big blocks are refused, and works again once
 // memory is back.
-class Swatch : public platform::TControl {
+class Swatch : public toolkit::TControl {
  public:
   Swatch(std::string name, bool hungry) : TControl(std::move(name)), hungry_(hungry) {}
-  void paint(platform::Canvas& canvas) override {
+  void paint(toolkit::Canvas& canvas) override {
     // A new block each time, kept until the next drawing so that it is not left out.
     if (hungry_) scratch_ = std::vector<std::uint8_t>(kBigBlock);
     canvas.fillRect(clientRect(), color);
@@ -99,9 +99,9 @@ class Swatch : public platform::TControl {
 };
 
 // A small window with a plain swatch on the left and a hungry one on the right, far apart.
-class SwatchForm : public platform::TForm {
+class SwatchForm : public toolkit::TForm {
  public:
-  explicit SwatchForm(platform::TApplication& app) : TForm(app, "SwatchForm") {}
+  explicit SwatchForm(toolkit::TApplication& app) : TForm(app, "SwatchForm") {}
   void build() override {
     setDesignedBounds(0, 0, 200, 100);
     plain = &add<Swatch>("Plain", false);
@@ -126,7 +126,7 @@ bool screenShows(const platform::PixelSurface& screen, const platform::Rect& r, 
 TEST(MemoryExhaustion, APaintPassThatFailsShowsWhatItDrewAndDrawsTheRestAfterTheNextEvent) {
   auto owned = std::make_unique<platform::MemoryDisplay>();
   platform::MemoryDisplay& display = *owned;
-  platform::TApplication app("Repair", std::move(owned));
+  toolkit::TApplication app("Repair", std::move(owned));
   std::vector<std::string> boxes;
   app.messageBox = [&boxes](const std::string& caption, const std::string& text) {
     boxes.push_back(caption + "|" + text);
@@ -151,7 +151,7 @@ TEST(MemoryExhaustion, APaintPassThatFailsShowsWhatItDrewAndDrawsTheRestAfterThe
   EXPECT_EQ(boxes, std::vector<std::string>{"Repair|std::bad_alloc."});
   EXPECT_TRUE(screenShows(screen, form->plain->bounds(), kRed))
       << "what was drawn before the error reaches the screen";
-  const platform::Color face = platform::colorToRGB(platform::clBtnFace);
+  const platform::Color face = toolkit::colorToRGB(platform::clBtnFace);
   EXPECT_TRUE(screenShows(screen, form->hungry->bounds(), face))
       << "the failed rectangle shows what was drawn of it: the form's face, not the swatch";
 

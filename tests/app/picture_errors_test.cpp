@@ -6,11 +6,11 @@
 
 #include "app/window_set.h"
 #include "pictures/image.h"
-#include "platform/application.h"
 #include "platform/memory/memory_display.h"
-#include "platform/message_box.h"
 #include "tests/pictures/fixtures/stored_form.h"
 #include "tests/support/window_test.h"
+#include "toolkit/application.h"
+#include "toolkit/message_box.h"
 
 namespace {
 
@@ -18,9 +18,9 @@ using Bytes = std::vector<std::uint8_t>;
 using fixtures::storedForm;
 
 // A window with one picture, built from the stored block it is created with.
-class PictureForm : public platform::TForm {
+class PictureForm : public toolkit::TForm {
  public:
-  PictureForm(platform::TApplication& app, Bytes block)
+  PictureForm(toolkit::TApplication& app, Bytes block)
       : TForm(app, "PictureForm"), block_(std::move(block)) {}
   void build() override {
     setDesignedBounds(0, 0, 100, 100);
@@ -35,7 +35,7 @@ class PictureForm : public platform::TForm {
 };
 
 struct ErrorBoxes {
-  explicit ErrorBoxes(platform::TApplication& app) {
+  explicit ErrorBoxes(toolkit::TApplication& app) {
     app.messageBox = [this](const std::string& caption, const std::string& text) {
       shown.push_back(caption + "|" + text);
     };
@@ -60,9 +60,9 @@ TEST(PictureErrors, ABrokenPictureStopsTheStartWithApplicationErrorAndExitCodeOn
   };
   for (const auto& c : cases) {
     PictureForm* form = nullptr;
-    platform::TApplication app("Repair", nullptr);
+    toolkit::TApplication app("Repair", nullptr);
     ErrorBoxes boxes(app);
-    EXPECT_EQ(app::run(app, [&](platform::TApplication& a) { a.CreateForm(form, c.block); }), 1);
+    EXPECT_EQ(app::run(app, [&](toolkit::TApplication& a) { a.CreateForm(form, c.block); }), 1);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].substr(0, c.box.size()), c.box);
   }
@@ -71,7 +71,7 @@ TEST(PictureErrors, ABrokenPictureStopsTheStartWithApplicationErrorAndExitCodeOn
 TEST(PictureErrors, AnUnknownTagLeavesTheControlWithoutAPictureAndSaysNothing) {
   for (const char* tag : {"tbitmap", "", "TPngImage"}) {
     PictureForm* form = nullptr;
-    platform::TApplication app("Repair", nullptr);
+    toolkit::TApplication app("Repair", nullptr);
     ErrorBoxes boxes(app);
     app.CreateForm(form, storedForm(tag, Bytes{1, 2, 3}));
     EXPECT_EQ(form->image->Picture().graphic(), nullptr) << tag;
@@ -81,7 +81,7 @@ TEST(PictureErrors, AnUnknownTagLeavesTheControlWithoutAPictureAndSaysNothing) {
 
 TEST(PictureErrors, AJpegThatFailsAtItsFirstDrawingIsReportedOnceAndNeverTriedAgain) {
   PictureForm* form = nullptr;
-  platform::TApplication app("Repair", nullptr);
+  toolkit::TApplication app("Repair", nullptr);
   ErrorBoxes boxes(app);
   app.CreateForm(form, storedForm("TJPEGImage", Bytes{}));  // loads; fails when first drawn
   form->Show();
@@ -91,7 +91,7 @@ TEST(PictureErrors, AJpegThatFailsAtItsFirstDrawingIsReportedOnceAndNeverTriedAg
   form->invalidate();
   app.processMessages();
   EXPECT_EQ(boxes.shown.size(), 1u) << "the failed picture is drawn as it is, with no new attempt";
-  EXPECT_EQ(form->surface().pixel(50, 50), platform::colorToRGB(platform::clBtnFace))
+  EXPECT_EQ(form->surface().pixel(50, 50), toolkit::colorToRGB(platform::clBtnFace))
       << "an empty bitmap draws nothing";
 }
 
@@ -111,10 +111,10 @@ TEST(PictureErrors, ABrokenPictureAtTheStartShowsApplicationErrorInABoxOfItsOwnU
     auto owned = std::make_unique<platform::MemoryDisplay>();
     platform::MemoryDisplay& display = *owned;
     PictureForm* form = nullptr;
-    platform::TApplication app("Repair", std::move(owned));
+    toolkit::TApplication app("Repair", std::move(owned));
     int boxes = 0;
     app.onIdle = [&] {
-      auto* box = dynamic_cast<platform::TMessageForm*>(app.activeForm());
+      auto* box = dynamic_cast<toolkit::TMessageForm*>(app.activeForm());
       if (box == nullptr) return false;
       ++boxes;
       const auto shown = display.shownWindowsCaptioned("Application Error");
@@ -128,11 +128,11 @@ TEST(PictureErrors, ABrokenPictureAtTheStartShowsApplicationErrorInABoxOfItsOwnU
       EXPECT_EQ(text,
                 "EInvalidGraphic: Error reading Image18.Picture.Data: Bitmap image is not valid.");
       const platform::Rect icon = box->Icon->bounds();
-      EXPECT_EQ(w.pixels.pixel(icon.left + 5, icon.top + 16), platform::errorIconRed);
+      EXPECT_EQ(w.pixels.pixel(icon.left + 5, icon.top + 16), toolkit::errorIconRed);
       display.queue(box->windowId(), platform::KeyDown{platform::Key::Enter, {}});
       return true;
     };
-    const auto createWindows = [&](platform::TApplication& a) {
+    const auto createWindows = [&](toolkit::TApplication& a) {
       for (const Bytes& block : c.blocks) a.CreateForm(form, block);
     };
     EXPECT_EQ(app::run(app, createWindows), 1);

@@ -42,7 +42,7 @@ TEST_F(PicturesAtHighDensityTest, TheWindowsGrowAndADiagramKeepsItsPixelSize) {
 TEST_F(PicturesAtHighDensityTest, TheCoverPictureIsNotScaled) {
   const pictures::TImage& cover = *Form1->Image62;
   platform::PixelSurface natural(cover.Picture().width(), cover.Picture().height());
-  platform::Canvas canvas(natural);
+  toolkit::Canvas canvas(natural);
   cover.Picture().graphic()->draw(canvas, 0, 0);
   const platform::Point o = cover.originInForm();
   // Away from the banners and the forum address, which are drawn over it.

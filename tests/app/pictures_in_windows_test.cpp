@@ -14,8 +14,8 @@ namespace {
 platform::PixelSurface drawnOver(const platform::PixelSurface& under,
                                  const pictures::TImage& image) {
   platform::PixelSurface result = under;
-  platform::Canvas canvas(result);
-  platform::Canvas inside = canvas.child(image.bounds());
+  toolkit::Canvas canvas(result);
+  toolkit::Canvas inside = canvas.child(image.bounds());
   image.Picture().graphic()->draw(inside, 0, 0);
   return result;
 }
@@ -28,7 +28,7 @@ TEST_F(PicturesTest, TheCoverShowsTheTopLeftOfItsPictureWithSeeThroughBanners) {
   const platform::Point cover = Form1->Cover1->originInForm();
   // The cover picture alone, cut to the frame, as the base under the banners.
   platform::PixelSurface base(449, 449);
-  platform::Canvas canvas(base);
+  toolkit::Canvas canvas(base);
   Form1->Image62->Picture().graphic()->draw(canvas, 0, 0);
 
   for (pictures::TImage* banner : {Form1->Image63, Form1->Image64, Form1->Image65}) {
@@ -59,7 +59,7 @@ TEST_F(PicturesTest, AnArrowShowsOnlyItsBlackTrianglesOverThePageFace) {
       const int k = (y >= 1 && y <= 13) ? 7 - std::abs(y - 7) : 0;
       const bool black = (x >= 1 && x < 1 + k) || (x >= 9 && x < 9 + k);
       EXPECT_EQ(pixel(*Form1, arrow.x + x, arrow.y + y),
-                black ? platform::clBlack : platform::colorToRGB(platform::clBtnFace))
+                black ? platform::clBlack : toolkit::colorToRGB(platform::clBtnFace))
           << x << "," << y;
     }
   }

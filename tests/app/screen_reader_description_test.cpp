@@ -15,10 +15,10 @@ namespace {
 
 class ScreenReaderTest : public WindowTest {
  protected:
-  const std::vector<AccessibleControl>& described(const platform::TForm& form) {
+  const std::vector<AccessibleControl>& described(const toolkit::TForm& form) {
     return display().window(form.windowId())->controls;
   }
-  std::vector<AccessibleControl> withRole(const platform::TForm& form, AccessibleRole role) {
+  std::vector<AccessibleControl> withRole(const toolkit::TForm& form, AccessibleRole role) {
     std::vector<AccessibleControl> out;
     for (const AccessibleControl& c : described(form))
       if (c.role == role) out.push_back(c);

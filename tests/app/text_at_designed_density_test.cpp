@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/text/face_store.h"
 #include "tests/support/window_test.h"
+#include "toolkit/text/face_store.h"
 
 namespace {
 
@@ -19,5 +19,5 @@ TEST_F(TextAtTheDesignedDensity, EveryWindowIsDrawnWithoutOpeningTheScalableFont
   whileModal({[&] { Form2->Close(); }});
   click(*Form1->Button2);
   EXPECT_TRUE(errorBoxes.empty());
-  EXPECT_FALSE(platform::FaceStore::instance().scalableFileOpened());
+  EXPECT_FALSE(toolkit::FaceStore::instance().scalableFileOpened());
 }

@@ -23,7 +23,7 @@ class WindowsFitScreenTest : public WindowTest, public ::testing::WithParamInter
   }
 
   // The window's frame on the screen, where the display was last told to put it.
-  Rect frameOnScreen(const platform::TForm& form) {
+  Rect frameOnScreen(const toolkit::TForm& form) {
     const Rect client = display().window(form.windowId())->rect;
     return platform::outerRectOf({client.left, client.top}, {client.width, client.height}, kFrame);
   }

@@ -14,22 +14,22 @@
 #include "app/window_set.h"
 #include "main_window/form1.h"
 #include "pictures/image.h"
-#include "platform/button.h"
-#include "platform/label.h"
 #include "platform/memory/memory_display.h"
-#include "platform/panel.h"
-#include "platform/radio_button.h"
-#include "platform/text/text_renderer.h"
 #include "test_point_window/form3.h"
+#include "toolkit/button.h"
+#include "toolkit/label.h"
+#include "toolkit/panel.h"
+#include "toolkit/radio_button.h"
+#include "toolkit/text/text_renderer.h"
 
 namespace {
 
-std::string kindOf(const platform::TControl& control) {
+std::string kindOf(const toolkit::TControl& control) {
   if (dynamic_cast<const pictures::TImage*>(&control)) return "picture";
-  if (dynamic_cast<const platform::TLabel*>(&control)) return "label";
-  if (dynamic_cast<const platform::TRadioButton*>(&control)) return "radio";
-  if (dynamic_cast<const platform::TButton*>(&control)) return "button";
-  if (dynamic_cast<const platform::TPanel*>(&control)) return "panel";
+  if (dynamic_cast<const toolkit::TLabel*>(&control)) return "label";
+  if (dynamic_cast<const toolkit::TRadioButton*>(&control)) return "radio";
+  if (dynamic_cast<const toolkit::TButton*>(&control)) return "button";
+  if (dynamic_cast<const toolkit::TPanel*>(&control)) return "panel";
   return "other";
 }
 
@@ -46,7 +46,7 @@ std::string quoted(const std::string& text) {
   return out + "\"";
 }
 
-void printControl(const platform::TControl& control, bool& first) {
+void printControl(const toolkit::TControl& control, bool& first) {
   const platform::Point o = control.originInForm();
   std::cout << (first ? "" : ",\n") << "    {\"name\": " << quoted(control.name())
             << ", \"caption\": " << quoted(control.caption()) << ", \"kind\": \"" << kindOf(control)
@@ -65,20 +65,20 @@ void printControl(const platform::TControl& control, bool& first) {
   first = false;
 }
 
-void printTree(const platform::TWinControl& parent, bool& first) {
-  for (const platform::TWinControl* child : parent.windowedChildren()) {
+void printTree(const toolkit::TWinControl& parent, bool& first) {
+  for (const toolkit::TWinControl* child : parent.windowedChildren()) {
     printControl(*child, first);
     printTree(*child, first);
   }
-  for (const platform::TControl* child : parent.graphicChildren()) printControl(*child, first);
+  for (const toolkit::TControl* child : parent.graphicChildren()) printControl(*child, first);
 }
 
-void printForm(const platform::TForm& form, bool last) {
+void printForm(const toolkit::TForm& form, bool last) {
   std::cout << "  " << quoted(form.name()) << ": {\"caption\": " << quoted(form.caption())
             << ", \"left\": " << form.screenPosition().x << ", \"top\": " << form.screenPosition().y
             << ", \"width\": " << form.clientWidth() << ", \"height\": " << form.clientHeight()
             << ", \"font_height\": " << form.font().height
-            << ", \"text_height\": " << platform::textHeight(form.font()) << ", \"controls\": [\n";
+            << ", \"text_height\": " << toolkit::textHeight(form.font()) << ", \"controls\": [\n";
   bool first = true;
   printTree(form, first);
   std::cout << "]}" << (last ? "\n" : ",\n");
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
   display->setPixelsPerInch(ppi);
   // A screen on which the windows scaled by the rule fit at any density.
   display->setScreenSize({16384, 16384});
-  platform::TApplication app("Corvuline", std::move(display));
+  toolkit::TApplication app("Corvuline", std::move(display));
   app::createWindows(app);
   std::cout << "{\n";
   printForm(*Form1, false);

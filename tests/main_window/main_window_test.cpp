@@ -112,7 +112,7 @@ TEST_F(MainWindowTest, APressOnAboutReleasedOutsideOpensNothingButFocusesAbout) 
   EXPECT_FALSE(Form2->showing());
   EXPECT_EQ(Form1->activeControl(), Form1->Button2);
   // The focused button wears the heavy default frame; the other one does not.
-  const auto at = [](const platform::TControl& c) { return c.originInForm(); };
+  const auto at = [](const toolkit::TControl& c) { return c.originInForm(); };
   EXPECT_EQ(pixel(*Form1, at(*Form1->Button2).x, at(*Form1->Button2).y + 12), platform::clBlack);
   EXPECT_NE(pixel(*Form1, at(*Form1->Button1).x, at(*Form1->Button1).y + 12), platform::clBlack);
 }

@@ -17,7 +17,7 @@ class TopicTest : public WindowTest {
     ASSERT_EQ(topPage(), page);
   }
   // The member of the stack at `area` that stands last among the window's children.
-  static const platform::TWinControl* topOf(const platform::Rect& area) {
+  static const toolkit::TWinControl* topOf(const platform::Rect& area) {
     const auto& list = Form1->windowedChildren();
     for (auto it = list.rbegin(); it != list.rend(); ++it)
       if ((*it)->bounds() == area) return *it;
@@ -27,13 +27,13 @@ class TopicTest : public WindowTest {
     const auto* top = topOf({8, 8, 161, 393});
     return top == Form1->TopicPage1 ? 1 : top == Form1->TopicPage2 ? 2 : 3;
   }
-  const platform::TControl* forwardArrow() const {
+  const toolkit::TControl* forwardArrow() const {
     return topPage() == 1 ? Form1->Panah1 : Form1->Panah2;
   }
-  const platform::TControl* backArrow() const {
+  const toolkit::TControl* backArrow() const {
     return topPage() == 2 ? Form1->Panah3 : Form1->Image61;
   }
-  const platform::TWinControl* shownDiagram() const { return topOf({176, 8, 449, 449}); }
+  const toolkit::TWinControl* shownDiagram() const { return topOf({176, 8, 449, 449}); }
 };
 
 }  // namespace
@@ -41,7 +41,7 @@ class TopicTest : public WindowTest {
 TEST_F(TopicTest, EveryTopicStandsOnItsPageAndShowsItsOwnDiagram) {
   for (const TTopicEntry& topic : kTopics) {
     SCOPED_TRACE(std::string(topic.caption));
-    platform::TRadioButton& button = Form1->RadioButton(topic.number);
+    toolkit::TRadioButton& button = Form1->RadioButton(topic.number);
     EXPECT_EQ(button.caption(), topic.caption);
     EXPECT_EQ(button.parent(), &Form1->TopicPage(topic.page));
     EXPECT_EQ(button.bounds(), (platform::Rect{8, 8 + 16 * (topic.row - 1), topic.width, 17}));
@@ -98,7 +98,7 @@ TEST_F(TopicTest, MarksSurvivePageTurnsAndAMarkedTopicClickedAfterATurnLeavesThe
 }
 
 TEST_F(TopicTest, APressReleasedOutsideMarksNothingButFocusesAndSpaceThenMarks) {
-  platform::TRadioButton& camera = Form1->RadioButton(18);
+  toolkit::TRadioButton& camera = Form1->RadioButton(18);
   press(*Form1, centreOf(camera));
   release(*Form1, {400, 300});
   EXPECT_FALSE(camera.checked());

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "pictures/bitmap.h"
-#include "platform/canvas.h"
 #include "tests/pictures/fixtures/bmp_fixture.h"
+#include "toolkit/canvas.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST(BitmapDrawTest, OpaqueCopiesEveryPixel) {
   pictures::TBitmap bitmap = bitmapOf(banner());
   platform::PixelSurface surface = backdrop(8, 6);
   const auto expected = expectedAfterDraw(surface, {0, 0, 8, 6}, bitmap, 2, 1, false);
-  platform::Canvas canvas(surface);
+  toolkit::Canvas canvas(surface);
   bitmap.draw(canvas, 2, 1);
   EXPECT_EQ(surface.pixels(), expected);
   EXPECT_FALSE(bitmap.hasMask());
@@ -77,7 +77,7 @@ TEST(BitmapDrawTest, UnconvertedRowsDrawLikeConvertedOnes) {
     for (const platform::Point at : {platform::Point{1, 2}, platform::Point{-2, -1}}) {
       platform::PixelSurface surface = backdrop(9, 7);
       const auto expected = expectedAfterDraw(surface, clip, converted, at.x, at.y, false);
-      platform::Canvas canvas = platform::Canvas(surface).child(clip);
+      toolkit::Canvas canvas = toolkit::Canvas(surface).child(clip);
       unconverted.draw(canvas, at.x, at.y);
       EXPECT_EQ(surface.pixels(), expected) << clip.left << "," << at.x;
     }
@@ -89,7 +89,7 @@ TEST(BitmapDrawTest, TransparentLeavesKeyColouredPixelsAndDrawsNearWhite) {
   bitmap.setTransparent(true);
   platform::PixelSurface surface = backdrop(8, 6);
   const platform::PixelSurface before = surface;
-  platform::Canvas canvas(surface);
+  toolkit::Canvas canvas(surface);
   bitmap.draw(canvas, 2, 1);
   EXPECT_EQ(surface.pixel(2, 1), before.pixel(2, 1));  // white ground: destination shows
   EXPECT_EQ(surface.pixel(3, 2), before.pixel(3, 2));  // white inside the lettering too
@@ -106,7 +106,7 @@ TEST(BitmapDrawTest, KeyColourFollowsTheBottomLeftPixel) {
   bitmap.setTransparent(true);
   platform::PixelSurface surface = backdrop(4, 3);
   const platform::PixelSurface before = surface;
-  platform::Canvas canvas(surface);
+  toolkit::Canvas canvas(surface);
   bitmap.draw(canvas, 0, 0);
   EXPECT_EQ(surface.pixel(0, 0), kWhite);
   EXPECT_EQ(surface.pixel(1, 0), before.pixel(1, 0));
@@ -127,7 +127,7 @@ TEST(BitmapDrawTest, EightBitKeyIsTheTableEntrysColour) {
   bitmap.setTransparent(true);
   platform::PixelSurface surface = backdrop(3, 2);
   const platform::PixelSurface before = surface;
-  platform::Canvas canvas(surface);
+  toolkit::Canvas canvas(surface);
   bitmap.draw(canvas, 0, 0);
   EXPECT_EQ(surface.pixel(0, 0), before.pixel(0, 0));
   EXPECT_EQ(surface.pixel(2, 0), before.pixel(2, 0));
@@ -156,8 +156,8 @@ TEST_P(BitmapClipping, TouchesOnlyPixelsInsideTheCanvas) {
   bitmap.setTransparent(c.transparent);
   platform::PixelSurface surface = backdrop(12, 9);
   const platform::PixelSurface before = surface;
-  platform::Canvas whole(surface);
-  platform::Canvas control = whole.child(c.control);
+  toolkit::Canvas whole(surface);
+  toolkit::Canvas control = whole.child(c.control);
   bitmap.draw(control, c.x, c.y);
   EXPECT_EQ(surface.pixels(), expectedAfterDraw(before, c.control.intersected({0, 0, 12, 9}),
                                                 bitmap, c.x, c.y, c.transparent));

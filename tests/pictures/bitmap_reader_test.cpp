@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "pictures/bitmap.h"
-#include "platform/exceptions.h"
 #include "tests/pictures/fixtures/bmp_fixture.h"
+#include "toolkit/exceptions.h"
 
 namespace {
 
@@ -203,7 +203,7 @@ TEST_P(BitmapRejects, RaisesAtLoadWithoutTouchingTheBitmap) {
     try {
       bitmap.loadFromPayload(c.payload, storage);
       ADD_FAILURE() << "expected " << c.errorClass;
-    } catch (const platform::Exception& e) {
+    } catch (const toolkit::Exception& e) {
       EXPECT_EQ(e.className(), c.errorClass);
       EXPECT_EQ(e.message(),
                 c.errorClass == "EReadError" ? "Stream read error" : "Bitmap image is not valid");

@@ -8,8 +8,8 @@
 #include "pictures/jpeg_error.h"
 #include "pictures/jpeg_image.h"
 #include "pictures/screen_depth.h"
-#include "platform/canvas.h"
 #include "tests/pictures/fixtures/jpeg_fixture.h"
+#include "toolkit/canvas.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ struct Drawn {
     surface.resize(image->width(), image->height(), kSentinel);
   }
   void draw() {
-    platform::Canvas canvas(surface);
+    toolkit::Canvas canvas(surface);
     image->draw(canvas, 0, 0);
   }
 };
@@ -164,7 +164,7 @@ Bytes withScanHeaderInTheMiddle(const Bytes& file) {
   return damaged;
 }
 
-void expectJpegError(pictures::TJPEGImage& image, platform::Canvas& canvas, int code) {
+void expectJpegError(pictures::TJPEGImage& image, toolkit::Canvas& canvas, int code) {
   try {
     image.draw(canvas, 0, 0);
     FAIL() << "expected EJPEG";
@@ -178,7 +178,7 @@ TEST(JpegDecodeTest, FatalErrorAfterDecodingKeepsTheRowsAndIsReportedOnce) {
   const Bytes intact = fixtures::encodeJpeg({.width = 453, .height = 453});
   const Bytes damaged = withScanHeaderInTheMiddle(intact);
   Drawn drawn(damaged);
-  platform::Canvas canvas(drawn.surface);
+  toolkit::Canvas canvas(drawn.surface);
   const std::size_t before = pictures::jpegDecodeCount();
 
   expectJpegError(*drawn.image, canvas, JERR_EOI_EXPECTED);
@@ -206,7 +206,7 @@ TEST(JpegDecodeTest, FatalErrorBeforeSizingLeavesAnEmptyPicture) {
   Drawn drawn(file);
   EXPECT_EQ(drawn.image->width(), 40);
   EXPECT_TRUE(drawn.image->coversItsSize()) << "as a JPEG picture is expected to";
-  platform::Canvas canvas(drawn.surface);
+  toolkit::Canvas canvas(drawn.surface);
   expectJpegError(*drawn.image, canvas, JERR_NO_QUANT_TABLE);
   EXPECT_NO_THROW(drawn.image->draw(canvas, 0, 0));
   EXPECT_TRUE(drawn.image->decodedBitmap()->empty());
@@ -230,7 +230,7 @@ TEST(JpegDecodeTest, HugeFrameIsRefusedBeforeAnyPixelMemory) {
   image->loadFromPayload(file);
   EXPECT_EQ(image->width(), 60000);
   platform::PixelSurface surface(8, 8, kSentinel);
-  platform::Canvas canvas(surface);
+  toolkit::Canvas canvas(surface);
   expectJpegError(*image, canvas, JERR_IMAGE_TOO_BIG);
   EXPECT_TRUE(image->decodedBitmap()->empty());
 }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "pictures/jpeg_error.h"
-#include "platform/canvas.h"
 #include "tests/pictures/fixtures/jpeg_fixture.h"
+#include "toolkit/canvas.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(JpegImageTest, DecodesOnceAtTheFirstDraw) {
   const auto image = loadJpeg(fixtures::encodeJpeg({.width = 48, .height = 40}));
   platform::PixelSurface surface(48, 40, kSentinel);
-  platform::Canvas canvas(surface);
+  toolkit::Canvas canvas(surface);
   const std::size_t before = pictures::jpegDecodeCount();
 
   image->draw(canvas, 0, 0);
@@ -77,7 +77,7 @@ TEST(JpegImageTest, EmptyPayloadLoadsAndFailsAtTheFirstDrawOnly) {
   const auto image = loadJpeg({});
   EXPECT_TRUE(image->empty());
   platform::PixelSurface surface(4, 4, kSentinel);
-  platform::Canvas canvas(surface);
+  toolkit::Canvas canvas(surface);
   try {
     image->draw(canvas, 0, 0);
     FAIL() << "expected EJPEG";
@@ -96,7 +96,7 @@ TEST(JpegImageTest, DrawnOpaqueEvenWhenMarkedTransparent) {
   const auto image = loadJpeg(bytes);
   image->setTransparent(true);
   platform::PixelSurface surface(24, 16, kSentinel);
-  platform::Canvas canvas(surface);
+  toolkit::Canvas canvas(surface);
   image->draw(canvas, 0, 0);
   // Pixels of the bottom-left pixel's colour are drawn like every other.
   EXPECT_EQ(surface.pixels(), fixtures::referenceDecode(bytes).pixels);
@@ -108,7 +108,7 @@ TEST(JpegImageTest, DiagramIsCutAtItsControl) {
   const fixtures::DecodedPicture reference = fixtures::referenceDecode(bytes);
   const auto image = loadJpeg(bytes);
   platform::PixelSurface window(633, 466, kSentinel);
-  platform::Canvas control = platform::Canvas(window).child({176, 8, 449, 449});
+  toolkit::Canvas control = toolkit::Canvas(window).child({176, 8, 449, 449});
   image->draw(control, 0, 0);
   for (int y = 0; y < 466; ++y)
     for (int x = 0; x < 633; ++x) {

@@ -15,8 +15,8 @@
 #include "pictures/jpeg_decompressor.h"
 #include "pictures/jpeg_error.h"
 #include "pictures/jpeg_image.h"
-#include "platform/canvas.h"
 #include "tests/pictures/fixtures/jpeg_fixture.h"
+#include "toolkit/canvas.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ Drawing drawThroughThePicture(const Bytes& file) {
   }
   platform::PixelSurface surface(std::max(picture.width(), 1), std::max(picture.height(), 1),
                                  platform::rgb(1, 2, 3));
-  platform::Canvas canvas(surface);
+  toolkit::Canvas canvas(surface);
   try {
     picture.draw(canvas, 0, 0);
   } catch (const pictures::EJPEG& e) {

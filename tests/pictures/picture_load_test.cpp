@@ -123,7 +123,7 @@ TEST_P(PictureLoad, GivesTheTaggedKindOrTheError) {
     try {
       picture.loadFromStoredForm(c.block);
       FAIL() << "expected " << c.errorClass;
-    } catch (const platform::Exception& e) {
+    } catch (const toolkit::Exception& e) {
       EXPECT_EQ(e.className(), c.errorClass);
       EXPECT_EQ(e.message(), c.errorMessage);
     }
@@ -144,7 +144,7 @@ TEST(PictureLoadTest, FailedReadKeepsThePreviousPicture) {
   picture.loadFromStoredForm(storedForm("TBitmap", goodBmp()));
   const pictures::TGraphic* before = picture.graphic();
   EXPECT_THROW(picture.loadFromStoredForm(cut(storedForm("TJPEGImage", goodJpeg()), 30)),
-               platform::EReadError);
+               toolkit::EReadError);
   EXPECT_EQ(picture.graphic(), before);
 }
 

@@ -8,9 +8,9 @@
 
 #include "pictures/bitmap.h"
 #include "pictures/image.h"
-#include "platform/application.h"
 #include "tests/pictures/fixtures/bmp_fixture.h"
 #include "tests/pictures/fixtures/stored_form.h"
+#include "toolkit/application.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ constexpr Color face = 0x123456;
 TEST(SmoothScaling, EnlargesWithBlendedNeighboursNotBlocks) {
   pictures::TBitmap b = bitmap(2, 1, {black, white});
   PixelSurface out(4, 1, face);
-  platform::Canvas canvas(out);
+  toolkit::Canvas canvas(out);
   pictures::drawSmoothlyScaled(b, canvas, 2, 1);
   // Samples at x = -0.25, 0.25, 0.75, 1.25 of the picture, kept inside it at the edges.
   EXPECT_EQ(row(out, 0), (std::vector<Color>{black, 0x404040, 0xBFBFBF, white}));
@@ -47,7 +47,7 @@ TEST(SmoothScaling, SizesRoundToWholePixelsAndTheCanvasClipHolds) {
   EXPECT_EQ(pictures::scaledSize(b, 3, 2), (platform::Size{8, 5}));  // 7.5 → 8, 4.5 → 5
 
   PixelSurface out(10, 6, face);
-  platform::Canvas clipped = platform::Canvas(out).clippedTo({2, 1, 3, 2});
+  toolkit::Canvas clipped = toolkit::Canvas(out).clippedTo({2, 1, 3, 2});
   pictures::drawSmoothlyScaled(b, clipped, 3, 2);
   for (int y = 0; y < 6; ++y)
     for (int x = 0; x < 10; ++x) {
@@ -61,7 +61,7 @@ TEST(SmoothScaling, ATransparentPictureLeavesItsKeyColourOutAndBlendsItsEdge) {
   pictures::TBitmap b = bitmap(2, 1, {white, black});
   b.setTransparent(true);
   PixelSurface out(4, 1, face);
-  platform::Canvas canvas(out);
+  toolkit::Canvas canvas(out);
   pictures::drawSmoothlyScaled(b, canvas, 2, 1);
   EXPECT_EQ(out.pixel(0, 0), face) << "wholly left out";
   EXPECT_EQ(out.pixel(3, 0), black) << "wholly covered";
@@ -72,9 +72,9 @@ TEST(SmoothScaling, ATransparentPictureLeavesItsKeyColourOutAndBlendsItsEdge) {
 namespace {
 
 // A window with one picture control, 2 × 1 pixels in a 4 × 2 control.
-class PictureForm : public platform::TForm {
+class PictureForm : public toolkit::TForm {
  public:
-  explicit PictureForm(platform::TApplication& app) : TForm(app, "PictureForm") {}
+  explicit PictureForm(toolkit::TApplication& app) : TForm(app, "PictureForm") {}
   void build() override {
     setDesignedBounds(0, 0, 6, 3);
     setColor(face);
@@ -86,7 +86,7 @@ class PictureForm : public platform::TForm {
   pictures::TImage* image = nullptr;
 };
 
-PixelSurface painted(platform::TForm& form) {
+PixelSurface painted(toolkit::TForm& form) {
   PixelSurface s(form.clientWidth(), form.clientHeight());
   form.paintRect(s.view(), {0, 0, s.width(), s.height()});
   return s;
@@ -97,7 +97,7 @@ PixelSurface painted(platform::TForm& form) {
 TEST(SmoothScaling, APictureFollowsTheWindowsScaleOnlyWhereTheDisplaySaysSo) {
   for (const bool follow : {false, true}) {
     PictureForm* form = nullptr;
-    platform::TApplication app("Test", nullptr);
+    toolkit::TApplication app("Test", nullptr);
     app.CreateForm(form);
     form->setPicturesFollowScale(follow);
     form->scaleAtLoad(96, 26);  // twice the designed text height

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "tests/platform/test_form.h"
+#include "tests/toolkit/test_form.h"
 
 using platform::MemoryDisplay;
 
@@ -16,18 +16,18 @@ class MemoryDisplayTest : public ::testing::Test {
   void SetUp() override {
     auto owned = std::make_unique<MemoryDisplay>();
     display = owned.get();
-    app = std::make_unique<platform::TApplication>("Test", std::move(owned));
+    app = std::make_unique<toolkit::TApplication>("Test", std::move(owned));
     app->setIcon({2, 1, {0xFF112233, 0x00000000}});
     app->CreateForm(main);
     app->CreateForm(dialog);
   }
-  const MemoryDisplay::Window& windowOf(const platform::TForm& form) const {
+  const MemoryDisplay::Window& windowOf(const toolkit::TForm& form) const {
     const MemoryDisplay::Window* w = display->window(form.windowId());
     if (w == nullptr) throw std::logic_error("the form has no window");
     return *w;
   }
   MemoryDisplay* display = nullptr;
-  std::unique_ptr<platform::TApplication> app;
+  std::unique_ptr<toolkit::TApplication> app;
   TestForm* main = nullptr;
   TestForm* dialog = nullptr;
 };
@@ -52,7 +52,7 @@ TEST_F(MemoryDisplayTest, KeepsWhatTheApplicationAskedOfEachWindow) {
   EXPECT_EQ(display->activeWindow(), main->windowId());
   EXPECT_EQ(w.presented, (std::vector<platform::Rect>{{0, 0, 200, 100}}))
       << "the whole window was presented";
-  EXPECT_EQ(w.pixels.pixel(1, 1), platform::colorToRGB(main->color()))
+  EXPECT_EQ(w.pixels.pixel(1, 1), toolkit::colorToRGB(main->color()))
       << "the form drew into the window's own pixels";
 
   app->post(*dialog, platform::Moved{{300, 310}});
@@ -105,7 +105,7 @@ TEST_F(MemoryDisplayTest, AWindowWithoutPixelsIsDrawnAtALaterPassWhenItHasThem) 
   app->processMessages();
   EXPECT_FALSE(main->needsPaint());
   EXPECT_EQ(w.presented, (std::vector<platform::Rect>{{0, 0, 200, 100}}));
-  EXPECT_EQ(w.pixels.pixel(1, 1), platform::colorToRGB(main->color()));
+  EXPECT_EQ(w.pixels.pixel(1, 1), toolkit::colorToRGB(main->color()));
 }
 
 TEST_F(MemoryDisplayTest, WaitingWithNothingQueuedIsAnErrorAndADestroyedWindowLosesItsEvents) {

@@ -10,7 +10,7 @@ void WindowTest::SetUp() {
   display_ = display.get();
   setUpScreen(*display_);
   display_->mirrorControls(true);
-  app_ = std::make_unique<platform::TApplication>("Corvuline", std::move(display));
+  app_ = std::make_unique<toolkit::TApplication>("Corvuline", std::move(display));
   app_->messageBox = [this](const std::string& caption, const std::string& text) {
     errorBoxes.push_back(caption + "|" + text);
     if (realErrorBoxes_) app_->showErrorBox(caption, text);
@@ -45,11 +45,11 @@ void WindowTest::TearDown() {
   app_.reset();
 }
 
-platform::TMessageForm* WindowTest::errorBox() const {
-  return dynamic_cast<platform::TMessageForm*>(app_->activeForm());
+toolkit::TMessageForm* WindowTest::errorBox() const {
+  return dynamic_cast<toolkit::TMessageForm*>(app_->activeForm());
 }
 
-void WindowTest::send(platform::TForm& form, const platform::Message& m) {
+void WindowTest::send(toolkit::TForm& form, const platform::Message& m) {
   app_->post(form, m);
   pump();
 }
@@ -58,25 +58,25 @@ void WindowTest::pump() {
   app_->processMessages();
 }
 
-void WindowTest::press(platform::TForm& form, platform::Point p, int clicks,
+void WindowTest::press(toolkit::TForm& form, platform::Point p, int clicks,
                        platform::MouseButton b) {
   send(form, platform::MouseDown{b, p, clicks});
 }
 
-void WindowTest::release(platform::TForm& form, platform::Point p, platform::MouseButton b) {
+void WindowTest::release(toolkit::TForm& form, platform::Point p, platform::MouseButton b) {
   send(form, platform::MouseUp{b, p});
 }
 
-void WindowTest::click(platform::TForm& form, platform::Point p) {
+void WindowTest::click(toolkit::TForm& form, platform::Point p) {
   press(form, p);
   release(form, p);
 }
 
-void WindowTest::click(const platform::TControl& control) {
+void WindowTest::click(const toolkit::TControl& control) {
   click(*control.form(), centreOf(control));
 }
 
-void WindowTest::key(platform::TForm& form, platform::Key k, platform::Modifiers m) {
+void WindowTest::key(toolkit::TForm& form, platform::Key k, platform::Modifiers m) {
   send(form, platform::KeyDown{k, m});
 }
 
@@ -85,7 +85,7 @@ void WindowTest::whileModal(std::vector<std::function<void()>> steps) {
   next_ = 0;
 }
 
-platform::Point WindowTest::centreOf(const platform::TControl& control) {
+platform::Point WindowTest::centreOf(const toolkit::TControl& control) {
   const platform::Point o = control.originInForm();
   return {o.x + control.width() / 2, o.y + control.height() / 2};
 }
@@ -101,10 +101,10 @@ bool WindowTest::showsPicture(const pictures::TImage& image) {
   const int width = std::min(image.width(), graphic->width());
   const int height = std::min(image.height(), graphic->height());
   platform::PixelSurface reference(width, height, 0);
-  platform::Canvas canvas(reference);
+  toolkit::Canvas canvas(reference);
   graphic->draw(canvas, 0, 0);
   const platform::Point o = image.originInForm();
-  const platform::TForm& form = *image.form();
+  const toolkit::TForm& form = *image.form();
   for (int y = 0; y < height && o.y + y < form.clientHeight(); ++y)
     for (int x = 0; x < width && o.x + x < form.clientWidth(); ++x)
       if (form.surface().pixel(o.x + x, o.y + y) != reference.pixel(x, y)) return false;

@@ -9,10 +9,10 @@
 
 #include "about_window/form2.h"
 #include "main_window/form1.h"
-#include "platform/application.h"
 #include "platform/memory/memory_display.h"
-#include "platform/message_box.h"
 #include "test_point_window/form3.h"
+#include "toolkit/application.h"
+#include "toolkit/message_box.h"
 
 // Runs the real windows headless on the in-memory display: input is posted as the layer's own
 // messages (or queued on the display for a window), and what is drawn is read back from each
@@ -28,24 +28,24 @@ class WindowTest : public ::testing::Test {
   // screen at 96 dpi, as many pixels more as a denser screen of the same size has.
   virtual void setUpScreen(platform::MemoryDisplay& screen) const;
 
-  platform::TApplication& app() { return *app_; }
+  toolkit::TApplication& app() { return *app_; }
   platform::MemoryDisplay& display() { return *display_; }
 
   // Errors are only noted in errorBoxes unless this is called: then each shows the real error box
   // too, and the loop waits in it until a step closes it.
   void showRealErrorBoxes() { realErrorBoxes_ = true; }
   // The error box that is up and active, or null.
-  platform::TMessageForm* errorBox() const;
+  toolkit::TMessageForm* errorBox() const;
 
   // Posts input to a form and handles it; a modal window opened meanwhile runs the script.
-  void press(platform::TForm& form, platform::Point p, int clicks = 1,
+  void press(toolkit::TForm& form, platform::Point p, int clicks = 1,
              platform::MouseButton b = platform::MouseButton::Left);
-  void release(platform::TForm& form, platform::Point p,
+  void release(toolkit::TForm& form, platform::Point p,
                platform::MouseButton b = platform::MouseButton::Left);
-  void click(platform::TForm& form, platform::Point p);
-  void click(const platform::TControl& control);
-  void key(platform::TForm& form, platform::Key k, platform::Modifiers m = {});
-  void send(platform::TForm& form, const platform::Message& m);
+  void click(toolkit::TForm& form, platform::Point p);
+  void click(const toolkit::TControl& control);
+  void key(toolkit::TForm& form, platform::Key k, platform::Modifiers m = {});
+  void send(toolkit::TForm& form, const platform::Message& m);
   // Handles everything posted so far and paints.
   void pump();
 
@@ -54,8 +54,8 @@ class WindowTest : public ::testing::Test {
   void whileModal(std::vector<std::function<void()>> steps);
 
   // The centre of `control` in its form's client coordinates.
-  static platform::Point centreOf(const platform::TControl& control);
-  static platform::Color pixel(const platform::TForm& form, int x, int y) {
+  static platform::Point centreOf(const toolkit::TControl& control);
+  static platform::Color pixel(const toolkit::TForm& form, int x, int y) {
     return form.surface().pixel(x, y);
   }
 
@@ -68,7 +68,7 @@ class WindowTest : public ::testing::Test {
   std::vector<std::string> errorBoxes;
 
  private:
-  std::unique_ptr<platform::TApplication> app_;
+  std::unique_ptr<toolkit::TApplication> app_;
   platform::MemoryDisplay* display_ = nullptr;
   bool realErrorBoxes_ = false;
   std::vector<std::function<void()>> script_;

@@ -8,10 +8,10 @@ namespace {
 
 class TestPointWindowTest : public WindowTest {
  protected:
-  static bool isFrame(const platform::TWinControl* c) {
+  static bool isFrame(const toolkit::TWinControl* c) {
     return c->bounds() == platform::Rect{128, 8, 465, 633};
   }
-  const platform::TWinControl* topFrame() const {
+  const toolkit::TWinControl* topFrame() const {
     const auto& list = Form3->windowedChildren();
     for (auto it = list.rbegin(); it != list.rend(); ++it)
       if (isFrame(*it)) return *it;
@@ -36,9 +36,9 @@ TEST_F(TestPointWindowTest, OpensOnTheBlankFrameWithTheFocusOn5500AndEnterShowsI
         EXPECT_EQ(Form3->activeControl(), &Form3->ModelButton(2));
         EXPECT_EQ(Form3->ModelButton(2).caption(), "5500");
         // The blank frame: bevel and face, nothing else.
-        EXPECT_EQ(pixel(*Form3, 128, 8), platform::colorToRGB(platform::clBtnHighlight));
-        EXPECT_EQ(pixel(*Form3, 128 + 464, 8 + 632), platform::colorToRGB(platform::clBtnShadow));
-        EXPECT_EQ(pixel(*Form3, 128 + 200, 8 + 300), platform::colorToRGB(platform::clBtnFace));
+        EXPECT_EQ(pixel(*Form3, 128, 8), toolkit::colorToRGB(platform::clBtnHighlight));
+        EXPECT_EQ(pixel(*Form3, 128 + 464, 8 + 632), toolkit::colorToRGB(platform::clBtnShadow));
+        EXPECT_EQ(pixel(*Form3, 128 + 200, 8 + 300), toolkit::colorToRGB(platform::clBtnFace));
         EXPECT_EQ(decodesSinceStart(), 0u);
         app().post(*Form3, platform::KeyDown{Key::Enter, {}});
       },
@@ -55,7 +55,7 @@ TEST_F(TestPointWindowTest, EveryModelButtonRaisesItsPhotograph) {
   std::vector<std::function<void()>> steps;
   for (const TTestPointEntry& entry : kTestPoints) {
     steps.push_back([&, e = &entry] {
-      const platform::TButton& b = Form3->ModelButton(e->button);
+      const toolkit::TButton& b = Form3->ModelButton(e->button);
       EXPECT_EQ(b.caption(), e->caption);
       EXPECT_EQ(b.originInForm(), (platform::Point{16, 16 + 32 * (e->row - 1)}));
       app().post(*Form3, platform::MouseDown{platform::MouseButton::Left, centreOf(b), 1});

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/canvas.h"
+#include "platform/pixel_surface.h"
 
 namespace platform::win32 {
 namespace {

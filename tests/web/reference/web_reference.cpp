@@ -22,13 +22,13 @@
 #include "about_window/form2.h"
 #include "app/window_set.h"
 #include "main_window/form1.h"
-#include "platform/application.h"
 #include "platform/memory/memory_display.h"
 #include "test_point_window/form3.h"
+#include "toolkit/application.h"
 
 namespace {
 
-using platform::TForm;
+using toolkit::TForm;
 
 TForm& formNamed(const std::string& name) {
   if (name == "Form1") return *Form1;
@@ -63,7 +63,7 @@ void writePixels(const TForm& form, const std::string& path) {
   if (!out) throw std::runtime_error("cannot write " + path);
 }
 
-void runStep(platform::TApplication& app, const std::string& line, const std::string& folder) {
+void runStep(toolkit::TApplication& app, const std::string& line, const std::string& folder) {
   std::istringstream words(line);
   std::string verb, a;
   words >> verb >> a;
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
   try {
     const std::vector<std::string> steps = readSteps(argv[1]);
     const std::string folder = argv[2];
-    platform::TApplication app("Corvuline", std::make_unique<platform::MemoryDisplay>());
+    toolkit::TApplication app("Corvuline", std::make_unique<platform::MemoryDisplay>());
     std::string error;
     app.messageBox = [&](const std::string& caption, const std::string& text) {
       if (error.empty()) error = caption + ": " + text;
