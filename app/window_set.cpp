@@ -24,9 +24,7 @@ int run(toolkit::TApplication& application,
   try {
     application.setIcon(pictures::mainIcon());
     create(application);
-  } catch (const platform::DisplayLost&) {
-    throw;
-  } catch (const platform::DisplayUnavailable&) {
+  } catch (const platform::DisplayFailure&) {
     throw;  // no window can be drawn, so no error box could say it
   } catch (const std::exception& error) {
     return application.reportStartupError(error);

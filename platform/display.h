@@ -18,17 +18,24 @@
 
 namespace platform {
 
-// No display could be opened.
-class DisplayUnavailable : public std::runtime_error {
+// A failure of the display itself, which no error box can show: the loop lets it through to
+// main, which ends the program.
+class DisplayFailure : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
+// No display could be opened.
+class DisplayUnavailable : public DisplayFailure {
+ public:
+  using DisplayFailure::DisplayFailure;
+};
+
 // The connection to the display broke while the program ran (the server ended or dropped the
 // client); the program cannot go on.
-class DisplayLost : public std::runtime_error {
+class DisplayLost : public DisplayFailure {
  public:
-  using std::runtime_error::runtime_error;
+  using DisplayFailure::DisplayFailure;
 };
 
 // A 32 × 32 (or other) icon image with straight alpha, 0xAARRGGBB per pixel.

@@ -1,6 +1,7 @@
 #include "platform/pixel_surface.h"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/os/page_advice.h"
 
@@ -25,6 +26,15 @@ void PixelSurface::resize(int width, int height, Color fill) {
   pixels_.assign(count, fill);
   width_ = width;
   height_ = height;
+}
+
+bool PixelSurface::tryResize(int width, int height, Color fill) {
+  try {
+    resize(width, height, fill);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
 }
 
 }  // namespace platform

@@ -17,6 +17,9 @@ class PixelSurface {
   // Resizes with every pixel `fill`, an RGB value. When the pixels cannot be allocated
   // (std::bad_alloc), the surface is left 0 × 0.
   void resize(int width, int height, Color fill = 0);
+  // The same, but answers false instead of throwing when the pixels cannot be allocated: the
+  // window surfaces of the displays, which are then empty, to be drawn at a later pass.
+  bool tryResize(int width, int height, Color fill = 0);
   int width() const { return width_; }
   int height() const { return height_; }
   Color pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }

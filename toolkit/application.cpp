@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "platform/os/text_case.h"
-#include "toolkit/message_box.h"
+#include "toolkit/scope_exit.h"
 #include "toolkit/seen_controls.h"
 #include "toolkit/text/text_renderer.h"
 #include "toolkit/window_fit.h"
@@ -157,9 +157,7 @@ Display::Sink TApplication::queueSink() {
 void TApplication::pumpDisplay(const Display::Sink& sink, bool wait) {
   try {
     display_->pumpEvents(sink, wait);
-  } catch (const DisplayLost&) {
-    throw;
-  } catch (const DisplayUnavailable&) {
+  } catch (const DisplayFailure&) {
     throw;
   } catch (const std::exception& error) {
     // Raised while the system's message was handled (the display keeps it until it is back from
@@ -211,7 +209,7 @@ void TApplication::processMessages() {
 void TApplication::dispatch(TForm& form, const Message& message) {
   try {
     form.handleMessage(message);
-  } catch (const DisplayLost&) {
+  } catch (const DisplayFailure&) {
     throw;  // the program cannot go on
   } catch (const std::exception& error) {
     handleException(error);
@@ -229,9 +227,7 @@ void TApplication::paintForm(TForm& form) {
   SurfaceView pixels;
   try {
     pixels = form.surface();
-  } catch (const DisplayLost&) {
-    throw;
-  } catch (const DisplayUnavailable&) {
+  } catch (const DisplayFailure&) {
     throw;
   } catch (const std::exception& error) {
     reportPaintError(error, form.paintFailed(form.takeInvalidRegion()));
@@ -243,9 +239,7 @@ void TApplication::paintForm(TForm& form) {
   std::size_t painted = 0;
   try {
     for (; painted < region.size(); ++painted) form.paintRect(pixels, region[painted]);
-  } catch (const DisplayLost&) {
-    throw;
-  } catch (const DisplayUnavailable&) {
+  } catch (const DisplayFailure&) {
     throw;
   } catch (const std::exception& error) {
     // What was drawn before the error, the failing rectangle's part included, still reaches the
@@ -257,9 +251,7 @@ void TApplication::paintForm(TForm& form) {
   }
   try {
     present(form, region);
-  } catch (const DisplayLost&) {
-    throw;
-  } catch (const DisplayUnavailable&) {
+  } catch (const DisplayFailure&) {
     throw;
   } catch (const std::exception& error) {
     reportPaintError(error, form.paintFailed(region));
@@ -284,9 +276,7 @@ void TApplication::present(const TForm& form, std::span<const Rect> drawn) {
 void TApplication::presentAfterError(const TForm& form, std::span<const Rect> drawn) {
   try {
     present(form, drawn);
-  } catch (const DisplayLost&) {
-    throw;
-  } catch (const DisplayUnavailable&) {
+  } catch (const DisplayFailure&) {
     throw;
   } catch (const std::exception&) {
     // Nothing more reaches the screen now; the rectangles are painted again later.
@@ -311,16 +301,14 @@ std::string TApplication::errorBoxText(const std::string& message) {
 
 void TApplication::showErrorBox(const std::string& caption, const std::string& text) {
   std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-  if (display_ && !display_->showSystemErrorBox(caption, text))
-    showErrorMessage(*this, caption, text);
+  if (display_ && !display_->showSystemErrorBox(caption, text) && drawnErrorBox)
+    drawnErrorBox(*this, caption, text);
 }
 
 void TApplication::handleException(const std::exception& error) {
   try {
     messageBox(title_, errorBoxText(error.what()));
-  } catch (const DisplayLost&) {
-    throw;
-  } catch (const DisplayUnavailable&) {
+  } catch (const DisplayFailure&) {
     throw;
   } catch (const std::exception& boxError) {
     // The box itself could not be made (memory short): the loop goes on without it.
@@ -402,11 +390,7 @@ int TApplication::showTransientModal(TForm& form) {
     if (!icon_.argb.empty()) display_->setIcon(form.windowId(), icon_);
   }
   transient_.push_back(&form);
-  struct Release {
-    TApplication& application;
-    TForm& form;
-    ~Release() { application.releaseTransient(form); }
-  } release{*this, form};
+  const ScopeExit release([&] { releaseTransient(form); });
   return form.ShowModal();
 }
 

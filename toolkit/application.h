@@ -72,8 +72,13 @@ class TApplication {
 
   // Shows an error box; showErrorBox unless tests replace it to read the text.
   std::function<void(const std::string& caption, const std::string& text)> messageBox;
+  // The layer's own error box for displays without a system one (showErrorMessage of
+  // message_box.h, given by whoever makes the application); without it, such a display's errors
+  // go to standard error only.
+  std::function<void(TApplication&, const std::string& caption, const std::string& text)>
+      drawnErrorBox;
   // Writes the error to standard error and, when there is a display, shows it until it is closed:
-  // in the system's own error box where the display has one, else in the layer's own.
+  // in the system's own error box where the display has one, else in drawnErrorBox.
   void showErrorBox(const std::string& caption, const std::string& text);
 
   // Shows `error` in a box captioned with the title; the loop goes on, also when the box itself

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "toolkit/application.h"
+#include "toolkit/scope_exit.h"
 #include "toolkit/text/text_renderer.h"
 
 namespace toolkit {
@@ -17,19 +18,6 @@ struct Overloaded : F... {
 };
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
-
-// Runs `f` when the scope is left, by return or by exception.
-template <class F>
-class ScopeExit {
- public:
-  explicit ScopeExit(F f) : f_(std::move(f)) {}
-  ~ScopeExit() { f_(); }
-  ScopeExit(const ScopeExit&) = delete;
-  ScopeExit& operator=(const ScopeExit&) = delete;
-
- private:
-  F f_;
-};
 }  // namespace
 
 TForm::TForm(TApplication& application, std::string name)

@@ -23,12 +23,7 @@ SdlDenseFrame::~SdlDenseFrame() {
 
 SurfaceView SdlDenseFrame::pixels() {
   if (pixels_.width() != size_.width || pixels_.height() != size_.height) {
-    try {
-      pixels_.resize(size_.width, size_.height);
-    } catch (const std::bad_alloc&) {
-      pixels_ = PixelSurface();
-      return {};
-    }
+    if (!pixels_.tryResize(size_.width, size_.height)) return {};
   }
   return pixels_.view();
 }

@@ -366,9 +366,7 @@ SurfaceView SdlDisplay::windowSurface(WindowId id) {
   }
   PixelSurface& buffer = conversionBuffers_[id];
   if (buffer.width() != target->w || buffer.height() != target->h) {
-    try {
-      buffer.resize(target->w, target->h);
-    } catch (const std::bad_alloc&) {
+    if (!buffer.tryResize(target->w, target->h)) {
       conversionBuffers_.erase(id);
       return {};
     }

@@ -194,8 +194,7 @@ SurfaceView WebDisplay::windowSurface(WindowId id) {
   if (w == windows_.end()) return {};
   PixelSurface& pixels = w->second.pixels;
   if (pixels.width() != w->second.size.width || pixels.height() != w->second.size.height) {
-    pixels.resize(w->second.size.width, w->second.size.height);
-    if (pixels.width() == 0) return {};  // no memory for them now
+    if (!pixels.tryResize(w->second.size.width, w->second.size.height)) return {};
   }
   return pixels.view();
 }

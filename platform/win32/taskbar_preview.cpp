@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/win32/iconic_bitmap.h"
+#include "platform/win32/system_function.h"
 
 namespace platform::win32 {
 
@@ -12,11 +13,6 @@ namespace {
 // Attributes of dwmapi.h (Windows 7 and later), named here so that no newer SDK is needed.
 constexpr DWORD kForceIconicRepresentation = 7;  // DWMWA_FORCE_ICONIC_REPRESENTATION
 constexpr DWORD kHasIconicBitmap = 10;           // DWMWA_HAS_ICONIC_BITMAP
-
-template <class Function>
-Function lookUp(HMODULE module, const char* name) {
-  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
 
 // dwmapi.dll of the system's folder, never one beside the program.
 HMODULE loadFromSystemFolder(const wchar_t* name) {

@@ -44,6 +44,7 @@
 #include "platform/win32/dib_image.h"
 #include "platform/win32/procedure_guard.h"
 #include "platform/win32/scheme_colors.h"
+#include "platform/win32/system_function.h"
 #include "platform/win32/taskbar_preview.h"
 #include "platform/win32/virtual_keys.h"
 #include "platform/win32/wide_text.h"
@@ -66,13 +67,6 @@ constexpr DWORD kApplicationStyle =
 std::wstring wide(const std::string& utf8) {
   const std::u16string text = utf16FromUtf8(utf8);
   return {text.begin(), text.end()};
-}
-
-// A function of `module` by its name, null where this Windows has none.
-template <class Function>
-Function lookUp(HMODULE module, const char* name) {
-  // Through void*: GetProcAddress gives every function one type.
-  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
 // Functions of user32 that only newer Windows has, looked up once.

@@ -58,12 +58,7 @@ SurfaceView WindowImage::pixels() {
             static_cast<int>(stride_ / sizeof(Color))};
   }
   if (buffer_.width() != size_.width || buffer_.height() != size_.height) {
-    try {
-      buffer_.resize(size_.width, size_.height);
-    } catch (const std::bad_alloc&) {
-      buffer_ = PixelSurface();
-      return {};
-    }
+    if (!buffer_.tryResize(size_.width, size_.height)) return {};
   }
   return buffer_.view();
 }
@@ -100,15 +95,13 @@ bool WindowImage::sharedReady() {
 void WindowImage::leaveSegment() {
   // The layer drew into the segment: its pixels move to a buffer of the image's own.
   if (drawsIntoSegment()) {
-    try {
-      buffer_.resize(size_.width, size_.height);
+    if (buffer_.tryResize(size_.width, size_.height)) {
       for (int y = 0; y < size_.height; ++y) {
         const auto* row = reinterpret_cast<const Color*>(shared_ + y * stride_);
         std::copy(row, row + size_.width, buffer_.row(y));
       }
-    } catch (const std::bad_alloc&) {
-      buffer_ = PixelSurface();  // the frame is lost; the next exposure draws the window again
-      holdsFrame_ = false;
+    } else {
+      holdsFrame_ = false;  // the frame is lost; the next exposure draws the window again
     }
   }
   // Released with no detach: the attach was refused.

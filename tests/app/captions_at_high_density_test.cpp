@@ -9,6 +9,7 @@
 #include "toolkit/application.h"
 #include "toolkit/button.h"
 #include "toolkit/label.h"
+#include "toolkit/message_box.h"
 #include "toolkit/panel.h"
 #include "toolkit/radio_button.h"
 #include "toolkit/text/text_renderer.h"
@@ -60,6 +61,7 @@ std::map<std::string, Caption> captionsAt(int ppi) {
   // A screen large enough that the windows are scaled by the full ratio.
   display->setScreenSize({3840, 2160});
   toolkit::TApplication app("Corvuline", std::move(display));
+  app.drawnErrorBox = toolkit::showErrorMessage;
   app::createWindows(app);
   std::map<std::string, Caption> captions;
   for (const auto& form : app.forms()) collect(*form, form->name(), captions);

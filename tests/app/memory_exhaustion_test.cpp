@@ -38,6 +38,7 @@ struct PlainWindow {
     auto owned = std::make_unique<platform::MemoryDisplay>();
     display = owned.get();
     app = std::make_unique<toolkit::TApplication>("Repair", std::move(owned));
+    app->drawnErrorBox = toolkit::showErrorMessage;
     app->messageBox = [this](const std::string& caption, const std::string& text) {
       boxes.push_back(caption + "|" + text);
     };
@@ -127,6 +128,7 @@ TEST(MemoryExhaustion, APaintPassThatFailsShowsWhatItDrewAndDrawsTheRestAfterThe
   auto owned = std::make_unique<platform::MemoryDisplay>();
   platform::MemoryDisplay& display = *owned;
   toolkit::TApplication app("Repair", std::move(owned));
+  app.drawnErrorBox = toolkit::showErrorMessage;
   std::vector<std::string> boxes;
   app.messageBox = [&boxes](const std::string& caption, const std::string& text) {
     boxes.push_back(caption + "|" + text);

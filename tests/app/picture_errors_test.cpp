@@ -112,6 +112,7 @@ TEST(PictureErrors, ABrokenPictureAtTheStartShowsApplicationErrorInABoxOfItsOwnU
     platform::MemoryDisplay& display = *owned;
     PictureForm* form = nullptr;
     toolkit::TApplication app("Repair", std::move(owned));
+    app.drawnErrorBox = toolkit::showErrorMessage;
     int boxes = 0;
     app.onIdle = [&] {
       auto* box = dynamic_cast<toolkit::TMessageForm*>(app.activeForm());

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "tests/toolkit/test_form.h"
+#include "toolkit/message_box.h"
 
 using platform::MemoryDisplay;
 
@@ -17,6 +18,7 @@ class MemoryDisplayTest : public ::testing::Test {
     auto owned = std::make_unique<MemoryDisplay>();
     display = owned.get();
     app = std::make_unique<toolkit::TApplication>("Test", std::move(owned));
+    app->drawnErrorBox = toolkit::showErrorMessage;
     app->setIcon({2, 1, {0xFF112233, 0x00000000}});
     app->CreateForm(main);
     app->CreateForm(dialog);

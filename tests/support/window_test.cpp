@@ -4,6 +4,7 @@
 
 #include "app/window_set.h"
 #include "pictures/jpeg_image.h"
+#include "toolkit/message_box.h"
 
 void WindowTest::SetUp() {
   auto display = std::make_unique<platform::MemoryDisplay>();
@@ -11,6 +12,7 @@ void WindowTest::SetUp() {
   setUpScreen(*display_);
   display_->mirrorControls(true);
   app_ = std::make_unique<toolkit::TApplication>("Corvuline", std::move(display));
+  app_->drawnErrorBox = toolkit::showErrorMessage;
   app_->messageBox = [this](const std::string& caption, const std::string& text) {
     errorBoxes.push_back(caption + "|" + text);
     if (realErrorBoxes_) app_->showErrorBox(caption, text);

@@ -4,6 +4,7 @@
 
 #include "platform/memory/memory_display.h"
 #include "tests/toolkit/test_form.h"
+#include "toolkit/message_box.h"
 
 using toolkit::TApplication;
 
@@ -83,6 +84,7 @@ TEST(ApplicationErrors, AnErrorWhileTheDisplayHandsOverEventsIsShownAndTheLoopGo
   FailingOnceDisplay& screen = *display;
   TestForm* form = nullptr;
   TApplication app("Repair", std::move(display));
+  app.drawnErrorBox = toolkit::showErrorMessage;
   std::vector<std::string> boxes;
   app.messageBox = [&](const std::string& caption, const std::string&) {
     boxes.push_back(caption);
@@ -112,6 +114,7 @@ TEST(ApplicationErrors, ATerminationSignalEndsTheStartupErrorBoxBeforeAnyMainFor
   auto display = std::make_unique<platform::MemoryDisplay>();
   platform::MemoryDisplay& screen = *display;
   TApplication app("Repair", std::move(display));
+  app.drawnErrorBox = toolkit::showErrorMessage;
   screen.queue(platform::Display::NoWindow, platform::Quit{});  // what a SIGTERM turns into
   // The real box runs its loop; the memory display throws if that loop waits with nothing left.
   EXPECT_EQ(app.reportStartupError(toolkit::EInvalidGraphic("Bitmap image is not valid")), 1);

@@ -18,6 +18,7 @@ class MessageBoxTest : public ::testing::Test {
     auto owned = std::make_unique<MemoryDisplay>();
     display = owned.get();
     app = std::make_unique<TApplication>("Repair", std::move(owned));
+    app->drawnErrorBox = toolkit::showErrorMessage;
     app->CreateForm(main);
     app->CreateForm(dialog);
     app->onIdle = runStepsWhenIdle(*app, steps);
@@ -185,6 +186,7 @@ TEST(SystemErrorBox, TakesTheErrorInsteadOfTheLayersBoxWhileRunningAndAtStartUp)
   auto owned = std::make_unique<DisplayWithErrorBox>();
   DisplayWithErrorBox& display = *owned;
   TApplication app("Repair", std::move(owned));
+  app.drawnErrorBox = toolkit::showErrorMessage;
   TestForm* form = nullptr;
   app.CreateForm(form);
   // The layer's own box would wait for input here, which a memory display without queued events

@@ -25,6 +25,7 @@
 #include "platform/memory/memory_display.h"
 #include "test_point_window/form3.h"
 #include "toolkit/application.h"
+#include "toolkit/message_box.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> steps = readSteps(argv[1]);
     const std::string folder = argv[2];
     toolkit::TApplication app("Corvuline", std::make_unique<platform::MemoryDisplay>());
+    app.drawnErrorBox = toolkit::showErrorMessage;
     std::string error;
     app.messageBox = [&](const std::string& caption, const std::string& text) {
       if (error.empty()) error = caption + ": " + text;
