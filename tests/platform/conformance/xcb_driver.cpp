@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -154,8 +155,27 @@ class XcbDriver : public DisplayDriver {
   std::string singlePressesRefusal() const override { return {}; }
   std::string startDesktopWithPanel(int height) override {
     if (!server_.startWindowManager()) return "openbox is not installed";
-    if (!awaitRootProperty("_NET_SUPPORTING_WM_CHECK", [](const auto&) { return true; }))
-      return "openbox did not start";
+    const auto any = [](const std::vector<std::uint32_t>&) { return true; };
+    if (!awaitProperty(root_, "_NET_SUPPORTING_WM_CHECK", any)) return "openbox did not start";
+    // openbox names its check window before its main loop runs, and a window mapped meanwhile
+    // waits for some later event to reach it: a frame-extents request, asked until answered.
+    const xcb_window_t probe = xcb_generate_id(system_);
+    xcb_create_window(system_, XCB_COPY_FROM_PARENT, probe, root_, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = probe;
+    request.type = atom("_NET_REQUEST_FRAME_EXTENTS");
+    const auto ask = [&] {
+      xcb_send_event(system_, 0, root_,
+                     XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                     reinterpret_cast<const char*>(&request));
+      sync();
+    };
+    const bool answered = awaitProperty(probe, "_NET_FRAME_EXTENTS", any, ask);
+    xcb_destroy_window(system_, probe);
+    if (!answered) return "openbox did not answer a frame-extents request";
     const xcb_window_t panel = xcb_generate_id(system_);
     xcb_create_window(system_, XCB_COPY_FROM_PARENT, panel, root_, 0, 0, 1024,
                       static_cast<std::uint16_t>(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
@@ -166,12 +186,18 @@ class XcbDriver : public DisplayDriver {
     const std::uint32_t strut[] = {0, 0, static_cast<std::uint32_t>(height), 0};
     xcb_change_property(system_, XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_STRUT"),
                         XCB_ATOM_CARDINAL, 32, 4, strut);
+    // left, right, top, bottom; then where each strip starts and ends along its edge.
+    const std::uint32_t partial[] = {
+        0, 0, static_cast<std::uint32_t>(height), 0, 0, 0, 0, 0, 0, 1023, 0, 0};
+    xcb_change_property(system_, XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_STRUT_PARTIAL"),
+                        XCB_ATOM_CARDINAL, 32, 12, partial);
     xcb_map_window(system_, panel);
     sync();
     const auto reserved = [height](const std::vector<std::uint32_t>& area) {
       return area.size() >= 4 && area[1] == static_cast<std::uint32_t>(height);
     };
-    if (!awaitRootProperty("_NET_WORKAREA", reserved)) return "openbox kept no room for the panel";
+    if (!awaitProperty(root_, "_NET_WORKAREA", reserved))
+      return "openbox kept no room for the panel";
     return {};
   }
 
@@ -225,19 +251,24 @@ class XcbDriver : public DisplayDriver {
         nullptr));
     return r ? r->atom : XCB_NONE;
   }
+  // Waits until `window`'s 32-bit property `name` holds what `accept` takes, doing `eachRound`
+  // before each look.
   template <class Accept>
-  bool awaitRootProperty(const char* name, Accept accept) {
+  bool awaitProperty(
+      xcb_window_t window, const char* name, Accept accept,
+      const std::function<void()>& eachRound = [] {}) {
     const xcb_atom_t property = atom(name);
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     while (std::chrono::steady_clock::now() < deadline) {
+      eachRound();
       auto r = owned(xcb_get_property_reply(
-          system_, xcb_get_property(system_, 0, root_, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+          system_, xcb_get_property(system_, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
           nullptr));
       if (r && r->format == 32 && r->value_len > 0) {
         const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(r.get()));
         if (accept(std::vector<std::uint32_t>(v, v + r->value_len))) return true;
       }
-      std::this_thread::sleep_for(20ms);
+      std::this_thread::sleep_for(50ms);
     }
     return false;
   }
