@@ -11,6 +11,7 @@ build_packages=(
   build-essential cmake pkg-config
   libfreetype-dev libjpeg62-turbo-dev
   libxcb1-dev libxcb-shm0-dev libxcb-xkb-dev libxcb-randr0-dev libxkbcommon-x11-dev
+  libxcb-xtest0-dev
 )
 # Making the Debian package: its dependencies and its compressed manual page.
 package_packages=(dpkg-dev man-db)

@@ -1,0 +1,49 @@
+#include "tests/platform/conformance/memory_driver.h"
+
+#include "platform/memory/memory_display.h"
+
+namespace conformance {
+
+namespace {
+
+// The display in memory has no system under it: the input a system would send is queued as the
+// messages the other adapters make of it.
+class MemoryDriver : public DisplayDriver {
+ public:
+  std::unique_ptr<Display> open() override {
+    auto display = std::make_unique<platform::MemoryDisplay>();
+    display_ = display.get();
+    return display;
+  }
+  void holdKey(WindowId window, platform::Key key) override {
+    display_->queue(window, platform::KeyDown{key, {}, false});
+    for (int i = 0; i < 3; ++i) display_->queue(window, platform::KeyDown{key, {}, true});
+  }
+  void press(WindowId window, platform::Point point) override {
+    display_->queue(window, platform::MouseDown{platform::MouseButton::Left, point, 1});
+  }
+  void release(WindowId window, platform::Point point) override {
+    display_->queue(window, platform::MouseUp{platform::MouseButton::Left, point});
+  }
+  std::string takeMouseAway(WindowId window) override {
+    display_->queue(window, platform::CaptureLost{});
+    return {};
+  }
+  std::string expose(WindowId) override {
+    return "the display in memory keeps every window's screen image; nothing is ever lost";
+  }
+  std::string singlePressesRefusal() const override {
+    return "the display in memory delivers the click count its caller queues";
+  }
+
+ private:
+  platform::MemoryDisplay* display_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<DisplayDriver> makeMemoryDriver() {
+  return std::make_unique<MemoryDriver>();
+}
+
+}  // namespace conformance

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <memory>
+
+#include "tests/platform/conformance/display_driver.h"
+
+namespace conformance {
+
+std::unique_ptr<DisplayDriver> makeMemoryDriver();
+
+}  // namespace conformance
