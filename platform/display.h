@@ -49,24 +49,66 @@ struct IconImage {
 // be minimised; a dialog stays with the main window and only moves and closes.
 enum class WindowRole { Main, Dialog };
 
-// The operating system's windows and input, as the layer needs them. Each adapter is a folder of
-// its own (platform/xcb/, platform/sdl/, platform/memory/, platform/win32/) and the layer never
-// sees the system's headers. Error boxes are forms of the layer (message_box.h), unless the system
-// has its own (showSystemErrorBox). pumpEvents throws DisplayLost when the connection breaks.
+// The operating system's windows and input, as the toolkit needs them: the one contract between
+// the toolkit (toolkit/) and the system. Each adapter is a folder of its own (platform/xcb/,
+// platform/sdl/, platform/win32/, platform/web/, platform/memory/), the only code that sees its
+// system's headers, and opens its header with the same checklist of what it implements of the
+// promises below. tests/platform/conformance/ holds each adapter that runs here to them.
 //
-// What every adapter keeps to:
+// Windows
 // - Windows are named by WindowId, an opaque handle as wide as a pointer, so that any system's
-//   own handle fits in it (an X window, an SDL window id, a Win32 HWND). NoWindow names none.
+//   own handle fits in it (an X window, an SDL window id, a Win32 HWND). NoWindow names none;
+//   a message sent to NoWindow is for the whole session.
 // - A window's position is the top-left corner of its frame, the window manager's border and
 //   title bar included, on the screen, in pixels; where the window has no frame, of its client
 //   area. createWindow's rectangle is that corner and the client area's size; setPosition takes
 //   that corner and Moved reports it, so a window hidden and shown again at the place Moved
-//   gave comes back where the user dragged it.
-// - setModalFor gives a window the owner it stays above while it shows. The layer calls it only
-//   while the window is hidden, before show: where the system fixes an owner when the window is
-//   made or changes it only on a hidden window (Win32: CreateWindowEx's parent, later
-//   SetWindowLongPtr(GWLP_HWNDPARENT)), the adapter applies it then or at the next show; where
-//   the owner may change at any time (X's WM_TRANSIENT_FOR), at once.
+//   gave comes back where the user dragged it. Windows are of fixed size.
+// - setModalFor gives a window the owner it stays above while it shows. The toolkit calls it
+//   only while the window is hidden, before show: where the system fixes an owner when the window
+//   is made or changes it only on a hidden window (Win32: CreateWindowEx's parent, later
+//   SetWindowLongPtr(GWLP_HWNDPARENT)), the adapter applies it then or at the next show; where the
+//   owner may change at any time (X's WM_TRANSIENT_FOR), at once. Keeping input from the owner
+//   while the modal window is up is the toolkit's (it drops it); the adapter need not, and where
+//   the system does (Win32's EnableWindow), nothing reaches the toolkit twice.
+//
+// Pixels and exposure
+// - windowSurface gives the window's own pixels, which the display keeps; present puts the
+//   rectangles of one paint pass on the screen. Once a window has shown a frame, the adapter
+//   answers the system's exposures from those pixels and sends no Exposed; before its first
+//   present, and whenever it lost them (hidden and shown again where the system keeps nothing,
+//   a surface it could not keep), it sends Exposed so that the toolkit draws the window again.
+//   An empty Exposed::area is the whole window.
+// - windowSurface may be empty when the pixels cannot be had now (memory short): the toolkit
+//   then draws the window at a later pass. It never throws for that.
+//
+// Input: the messages of messages.h, each for the window it happened in
+// - MouseDown and MouseUp for the left, right and middle buttons, in client coordinates.
+//   MouseDown::clicks is 2 for the second press of a double click, by the system's own rule
+//   where it has one, else by ClickCounter (click_counter.h) with the desktop's double-click time
+//   and distance; a third press counts 1 again.
+// - CaptureLost when the system takes the mouse away while a button is held (another window's
+//   grab, a lost focus, a gesture): the press then ends without a click.
+// - KeyDown for Tab, Enter, Space, Escape, the arrows and F4 with Shift, Ctrl and Alt; any other
+//   key as Key::Other. A held key's first press has repeat false and the system's repeats come
+//   with repeat true, so that the toolkit moves the focus on them but clicks nothing.
+// - CloseRequest for the close box, the window manager's close and Alt+F4 where the system turns
+//   it into one (then it never arrives as a key too); Activated when the user or the desktop
+//   activates the window; Moved when the user moved it.
+// - Quit (NoWindow) when the session ends: log-off, shut-down, a termination signal.
+// - SchemeChanged (NoWindow) when the desktop's colour scheme changes (colorScheme below).
+// - pumpEvents throws DisplayLost when the connection to the system breaks; openDisplay throws
+//   DisplayUnavailable when none can be had. No other exception leaves an adapter for a system
+//   event; one raised by the toolkit's sink is thrown again from pumpEvents.
+//
+// The screen
+// - pixelsPerInch and bitsPerPixel always answer. screenSize, workArea and frameInsets answer
+//   where the system can tell, and are empty (0 × 0, an empty rectangle, no insets) where it
+//   cannot; the toolkit then places windows at their designed places unmoved.
+//
+// What may be left out, with the default below standing: the system's error box (the toolkit
+// draws its own), the accessibility mirror, the colour scheme (the classic light one holds),
+// pictures at the layout's scale.
 class Display {
  public:
   enum class WindowId : std::uintptr_t {};

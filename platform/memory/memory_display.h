@@ -1,5 +1,25 @@
 #pragma once
 
+// The display in memory, for headless tests and benchmarks.
+//
+// What it implements of the display contract (platform/display.h):
+//  [x] windows of fixed size at their place, caption, icon, main and dialog roles
+//  [x] a modal window above its owner (setModalFor)
+//  [x] pixels kept by the display; exposures answered from them after the first present
+//  [x] mouse presses and releases, double clicks counted
+//        input as the test queues it
+//  [x] keys with Shift, Ctrl and Alt; a held key's repeats marked as repeat
+//  [x] CaptureLost when the system takes the mouse away
+//  [x] CloseRequest, Activated, Moved
+//  [x] Quit when the session ends
+//  [x] the screen's size
+//  [x] the work area of a monitor and the frame around a window
+//        as the test sets them
+//  [ ] the system's own error box
+//  [x] a mirror of the controls for screen readers (describeControls)
+//  [ ] the desktop's colour scheme (colorScheme, SchemeChanged)
+//  [ ] pictures at the layout's scale
+
 #include <deque>
 #include <map>
 #include <string>
@@ -11,7 +31,7 @@
 
 namespace platform {
 
-// A display that keeps its windows in memory: what the layer asked of each window can be read
+// A display that keeps its windows in memory: what the toolkit asked of each window can be read
 // back, and events queued here reach the application at its next look for input. Headless tests
 // and benchmarks run the real windows on it.
 // Handles: every Display call, kept as a record per window (Window below), and the events a test
@@ -19,7 +39,7 @@ namespace platform {
 // so it has no openDisplay and no program runs on it.
 class MemoryDisplay : public Display {
  public:
-  // The value of a window's screen image where nothing has been presented: no colour the layer
+  // The value of a window's screen image where nothing has been presented: no colour the toolkit
   // draws, whose pixels leave the top byte 0.
   static constexpr Color kScreenNeverDrawn = 0x7F000000;
 

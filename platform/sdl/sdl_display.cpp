@@ -1,13 +1,3 @@
-// The adapter between the layer and SDL: with sdl_dense_frame.cpp and wayland_fixed_size.cpp,
-// the only code that speaks SDL.
-//
-// Events it turns into the layer's messages: mouse button presses and releases (left, right,
-// middle; the press with its click count), key presses (Tab, Enter and keypad Enter, Space,
-// Escape, the arrows, F4, with Shift/Ctrl/Alt, and whether SDL repeats a held key; every other key
-// as Key::Other), and of the window events: close, exposed, size changed (as exposed), focus
-// gained, focus lost (as a lost mouse capture) and moved; SDL_QUIT becomes Quit for the whole
-// session. Events it leaves alone: mouse motion and wheel, key releases, text input, other mouse
-// buttons, window shown/hidden/minimised/enter/leave, and everything else SDL reports.
 #include <SDL.h>
 #if defined(CORVULINE_WITH_X11)
 #include <X11/Xlib.h>

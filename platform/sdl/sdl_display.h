@@ -1,8 +1,37 @@
 #pragma once
 
 // The adapter to SDL2, for Wayland (and X11 through SDL); the files of platform/sdl/ are the only
-// code that sees SDL's headers. The events it handles and leaves alone are listed at the top of
-// sdl_display.cpp.
+// code that sees SDL's headers.
+//
+// What it implements of the display contract (platform/display.h):
+//  [x] windows of fixed size at their place, caption, icon, main and dialog roles
+//  [x] a modal window above its owner (setModalFor)
+//  [x] pixels kept by the display; exposures answered from them after the first present
+//  [x] mouse presses and releases, double clicks counted
+//        double clicks as SDL counts them
+//  [x] keys with Shift, Ctrl and Alt; a held key's repeats marked as repeat
+//  [x] CaptureLost when the system takes the mouse away
+//        on a lost focus
+//  [x] CloseRequest, Activated, Moved
+//  [x] Quit when the session ends
+//  [x] the screen's size
+//  [x] the work area of a monitor and the frame around a window
+//        SDL's usable bounds
+//  [ ] the system's own error box
+//  [ ] a mirror of the controls for screen readers (describeControls)
+//  [ ] the desktop's colour scheme (colorScheme, SchemeChanged)
+//  [ ] pictures at the layout's scale
+//
+// The adapter between the toolkit and SDL: with sdl_dense_frame.cpp and wayland_fixed_size.cpp,
+// the only code that speaks SDL.
+//
+// Events it turns into the toolkit's messages: mouse button presses and releases (left, right,
+// middle; the press with its click count), key presses (Tab, Enter and keypad Enter, Space,
+// Escape, the arrows, F4, with Shift/Ctrl/Alt, and whether SDL repeats a held key; every other key
+// as Key::Other), and of the window events: close, exposed, size changed (as exposed), focus
+// gained, focus lost (as a lost mouse capture) and moved; SDL_QUIT becomes Quit for the whole
+// session. Events it leaves alone: mouse motion and wheel, key releases, text input, other mouse
+// buttons, window shown/hidden/minimised/enter/leave, and everything else SDL reports.
 
 #include <memory>
 #include <string>

@@ -1,33 +1,3 @@
-// The adapter between the layer and Windows, over plain Win32 and GDI. The files of this folder are
-// the only ones that include <windows.h>.
-//
-// What it handles:
-// - Windows: one top-level tool window per form (small caption whose only button is the close
-//   box, a thin frame that cannot be resized, no taskbar button of its own), placed by its outer
-//   corner and sized by its client area. All are owned by a hidden application window whose text
-//   is the title and whose icon is MAINICON: the program's one taskbar entry. Minimizing and
-//   restoring it from the taskbar hides and shows the forms, as Windows does with owned windows.
-//   Its taskbar thumbnail and live preview are the main window's picture (taskbar_preview.h).
-// - Modal showing: the dialog is owned by the main window, which is disabled (EnableWindow) while
-//   the dialog is up, so Windows keeps the dialog above it and brings it forward on a click.
-// - Pixels: each window's image is a DIB section; WM_PAINT is answered from it, also while Windows
-//   runs its own move loop.
-// - Input: mouse presses and releases with capture (SetCapture), double clicks by the system's
-//   double-click time and rectangle; a capture taken away (WM_CAPTURECHANGED, WM_CANCELMODE) as a
-//   lost capture; keys by virtual-key code with Shift, Ctrl and Alt, a held key's repeats marked
-//   as such. The close box, the system menu's Close and Alt+F4 reach the layer as one close
-//   request each: Windows turns Alt+F4 into the system menu's Close, and the layer never sees it
-//   as a key.
-// - The desktop: its density (GetDpiForWindow where Windows has it, else LOGPIXELSY), its colour
-//   scheme (GetSysColor, at start and on WM_SYSCOLORCHANGE), log-off and shut-down (the session
-//   may end; the program then ends as when its main window is closed), its error box (MessageBoxW),
-//   also for a start that fails before any window exists.
-// - Errors: no C++ exception crosses a window procedure; one raised while a message is handled is
-//   kept and thrown again from the call that made Windows handle it (procedure_guard.h).
-//
-// What it leaves alone: the forms' own icons (tool windows show none), mouse motion and wheel, key
-// releases and typed characters, resizing, and a change of density while running (a window moved
-// to a monitor of another density keeps its layout and its pixels).
 #include "platform/win32/win32_display.h"
 
 #include <windows.h>

@@ -3,6 +3,24 @@
 // The adapter to an X server over XCB, the default on Linux; the files of platform/xcb/ are the
 // only code that sees XCB's headers.
 //
+// What it implements of the display contract (platform/display.h):
+//  [x] windows of fixed size at their place, caption, icon, main and dialog roles
+//  [x] a modal window above its owner (setModalFor)
+//  [x] pixels kept by the display; exposures answered from them after the first present
+//  [x] mouse presses and releases, double clicks counted
+//        double clicks by the desktop's XSETTINGS
+//  [x] keys with Shift, Ctrl and Alt; a held key's repeats marked as repeat
+//  [x] CaptureLost when the system takes the mouse away
+//        on a lost focus
+//  [x] CloseRequest, Activated, Moved
+//  [x] Quit when the session ends
+//  [x] the screen's size
+//  [x] the work area of a monitor and the frame around a window
+//  [ ] the system's own error box
+//  [ ] a mirror of the controls for screen readers (describeControls)
+//  [ ] the desktop's colour scheme (colorScheme, SchemeChanged)
+//  [ ] pictures at the layout's scale
+//
 // Handles: windows of fixed size at their designed place with caption, class, icon, dialog type
 // and modal state (ICCCM, EWMH and Motif hints, window_hints.cpp); whether a window manager runs
 // (EWMH's check, looked at again when it changes, window_manager_check.cpp); where the user moved

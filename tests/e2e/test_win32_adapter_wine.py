@@ -177,7 +177,7 @@ class Win32AdapterUnderWine(unittest.TestCase):
         self.addCleanup(end_wineserver, self.wine.environment())
         self.addCleanup(self.probe.process.stop)  # first, so that the wineserver can end
         self.keys_to((150, 200), "F4")
-        self.probe.wait_for_line("main Exposed 0 0 0 0")
+        self.probe.wait_for_line("session SchemeChanged")
         self.screen.move_pointer(700, 700)
         geometry = self.screen.geometry(self.main)
         self.assertEqual((geometry.left, geometry.top), MAIN_CORNER, "the outer corner")
