@@ -7,6 +7,33 @@
 
 namespace platform::web {
 
+// The kinds of event the page queues (page/desktop.js numbers them the same).
+enum class EventKind : int {
+  PointerDown = 1,
+  PointerUp,
+  KeyDown,
+  CloseBox,
+  Activated,
+  Moved,
+  Exposed,
+};
+
+// One queued event as the page hands it over: every field an int, in this order.
+struct EventRecord {
+  int window;
+  int kind;
+  int x;
+  int y;
+  int button;
+  unsigned time;
+  int pointer;
+  int modifiers;  // Shift 1, Ctrl 2, Alt 4
+  int repeat;     // nonzero for a held key's repeats (KeyboardEvent.repeat)
+};
+
+// The layer's key press for a KeyDown record and its `key` value.
+KeyDown keyDownOf(const EventRecord& record, std::string_view key);
+
 // The layer's key for a keyboard event's `key` value (KeyboardEvent.key); Key::Other for every
 // key the layer does not tell apart.
 Key keyFromName(std::string_view name);

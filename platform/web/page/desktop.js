@@ -388,7 +388,7 @@ class CorvulineDesktop {
     if (!w || w.frame.hidden || w.frame.inert) return;
     if (keysKeptFromThePage.has(e.key)) e.preventDefault();
     const modifiers = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
-    this.queue({ window: w.id, kind: EventKind.KeyDown, key: e.key, modifiers });
+    this.queue({ window: w.id, kind: EventKind.KeyDown, key: e.key, modifiers, repeat: e.repeat });
   }
 }
 
