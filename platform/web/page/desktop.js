@@ -9,7 +9,8 @@
 // and the pointer's places are the window's own pixels, devicePixelRatio of them to a CSS pixel,
 // so that text and lines are drawn at the device's resolution.
 
-// The kinds of queued event; web_display.cpp numbers them the same.
+// The kinds of queued event, numbered as the adapter reads them (platform/web/web_input.h;
+// tests/web/test_shared_figures.mjs compares the two).
 const EventKind = Object.freeze({
   PointerDown: 1,
   PointerUp: 2,
@@ -23,7 +24,8 @@ const PointerKind = Object.freeze({ mouse: 0, pen: 1, touch: 2 });
 
 // A window's frame as desktop.css draws it, in CSS pixels: the border and padding around the
 // caption bar and canvas, and the caption bar with the gap under it. The desktop places windows
-// from these figures, so it never has to ask the browser for a layout while the program runs.
+// from these figures, so it never has to ask the browser for a layout while the program runs
+// (tests/web/test_shared_figures.mjs compares them with desktop.css).
 const Frame = Object.freeze({ border: 1, padding: 2, caption: 19 });
 
 // Keys whose browser handling would scroll the page or take the focus out of the windows.
