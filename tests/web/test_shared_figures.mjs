@@ -72,7 +72,7 @@ test("the desktop places windows by the frame the style sheet draws", async () =
 
 test("the site-file reader names a version's cache as the service worker does", async () => {
   const worker = await source("web/service-worker.js");
-  const reader = await source("platform/web/page/site-files.js");
+  const reader = await source("web/site-files.js");
   const prefix = match(worker, /const CACHE_PREFIX = "([^"]+)";/, "CACHE_PREFIX in the service worker")[1];
   const cache = match(worker, /const CACHE = ([^;]+);/, "CACHE in the service worker")[1];
   assert.match(cache, /^CACHE_PREFIX \+ /, "the worker's cache is named by the prefix");
