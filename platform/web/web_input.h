@@ -7,7 +7,7 @@
 
 namespace platform::web {
 
-// The kinds of event the page queues, as page/desktop.js numbers them
+// The kinds of event the page queues, as page/event-queue.js numbers them
 // (tests/web/test_shared_figures.mjs compares the two).
 enum class EventKind : int {
   PointerDown = 1,

@@ -49,7 +49,7 @@ function cssRule(css, selector) {
 
 test("the desktop numbers the kinds of event as the adapter reads them", async () => {
   const cpp = await source("platform/web/web_input.h");
-  const js = await source("platform/web/page/desktop.js");
+  const js = await source("platform/web/page/event-queue.js");
   const adapter = cppEnum(match(cpp, /enum class EventKind[^{]*\{([^}]*)\}/, "EventKind in web_input.h")[1]);
   const desktop = jsObject(match(js, /const EventKind = Object\.freeze\(\{([^}]*)\}\)/, "EventKind in the desktop")[1]);
   assert.ok(Object.keys(adapter).length >= 7, `read ${JSON.stringify(adapter)}`);
@@ -58,7 +58,7 @@ test("the desktop numbers the kinds of event as the adapter reads them", async (
 
 test("the desktop places windows by the frame the style sheet draws", async () => {
   const css = await source("platform/web/page/desktop.css");
-  const js = await source("platform/web/page/desktop.js");
+  const js = await source("platform/web/page/page-fit.js");
   const frame = jsObject(match(js, /const Frame = Object\.freeze\(\{([^}]*)\}\)/, "Frame in the desktop")[1]);
   const window = cssRule(css, ".window");
   const caption = cssRule(css, ".caption");
