@@ -19,7 +19,8 @@ enum class EventKind : int {
   Exposed,
 };
 
-// One queued event as the page hands it over: every field an int, in this order.
+// One queued event as the page hands it over (web_display.cpp's pageNextEvent): every field
+// 32 bits, in this order.
 struct EventRecord {
   int window;
   int kind;
