@@ -10,7 +10,7 @@
 
 const SITE = null; // written by the build
 
-const CACHE_PREFIX = "corvuline-";
+const CACHE_PREFIX = "corvuline-"; // the site-file reader names caches so too (test_shared_figures.mjs)
 const CACHE = CACHE_PREFIX + SITE.version;
 
 // A response as it is kept. One that came through a redirect (a host that sends index.html's

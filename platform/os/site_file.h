@@ -20,7 +20,7 @@ struct SiteFile {
 
 // Reads files of the site into `memorySize` bytes of memory kept for the program's life, each run
 // of a file to its place as `pieces` say, as they arrive. The page starts reading the first file
-// while the module compiles (platform/web/page/site-files.js); the first call returns the memory
+// while the module compiles (web/site-files.js); the first call returns the memory
 // once that file is whole. The page reads the others once it is next idle, or at once when
 // awaitEmbeddedBytes (embedded_blob.h) waits for their bytes. Throws std::runtime_error when the
 // first file cannot be read or does not fit its pieces (a file of another version). Web build

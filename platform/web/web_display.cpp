@@ -53,13 +53,13 @@ EM_JS(void, pagePutPixels, (int id, const std::uint8_t* pixels, int x, int y, in
 EM_JS(int, pageScreenWidth, (), { return corvulineDesktop.screenSize()[0]; });
 EM_JS(int, pageScreenHeight, (), { return corvulineDesktop.screenSize()[1]; });
 EM_JS(void, pageEnded, (), { corvulineDesktop.ended(); });
-// Fills `record` (window, kind, x, y, button, time, pointer kind, modifiers) and `key` with the
-// oldest queued event; 0 when none is queued.
+// Fills `record` (web::EventRecord: window, kind, x, y, button, time, pointer kind, modifiers,
+// repeat) and `key` with the oldest queued event; 0 when none is queued.
 EM_JS(int, pageNextEvent, (int* record, char* key, int keySize), {
   const e = corvulineDesktop.takeEvent();
   if (!e) return 0;
   const fields = [e.window, e.kind, e.x | 0, e.y | 0, e.button | 0, e.time >>> 0, e.pointer | 0,
-                  e.modifiers | 0];
+                  e.modifiers | 0, e.repeat ? 1 : 0];
   for (let i = 0; i < fields.length; ++i) HEAP32[(record >> 2) + i] = fields[i];
   stringToUTF8(e.key || "", key, keySize);
   return 1;
@@ -71,28 +71,6 @@ EM_ASYNC_JS(void, pageWaitForEvent, (), {
 });
 // clang-format on
 
-// The kinds of event record pageNextEvent fills, as page/desktop.js numbers them.
-enum class EventKind {
-  PointerDown = 1,
-  PointerUp,
-  KeyDown,
-  CloseBox,
-  Activated,
-  Moved,
-  Exposed,
-};
-
-struct EventRecord {
-  int window;
-  int kind;
-  int x;
-  int y;
-  int button;
-  unsigned time;
-  int pointer;
-  int modifiers;
-};
-
 MouseButton buttonOf(int button) {
   switch (button) {
     case 1:
@@ -102,10 +80,6 @@ MouseButton buttonOf(int button) {
     default:
       return MouseButton::Left;
   }
-}
-
-Modifiers modifiersOf(int bits) {
-  return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
 }
 
 class WebDisplay : public Display {
@@ -161,7 +135,7 @@ class WebDisplay : public Display {
   };
 
   static int pageId(WindowId id) { return static_cast<int>(id); }
-  void translate(const EventRecord& e, const char* key, const Sink& sink);
+  void translate(const web::EventRecord& e, const char* key, const Sink& sink);
 
   // Room for a band's pixels in the canvas's order, kept from pass to pass.
   std::uint8_t* canvasPixelsFor(const Rect& r);
@@ -213,10 +187,10 @@ void WebDisplay::present(WindowId id, std::span<const Rect> dirty) {
   }
 }
 
-void WebDisplay::translate(const EventRecord& e, const char* key, const Sink& sink) {
+void WebDisplay::translate(const web::EventRecord& e, const char* key, const Sink& sink) {
   const auto id = static_cast<WindowId>(e.window);
-  switch (static_cast<EventKind>(e.kind)) {
-    case EventKind::PointerDown: {
+  switch (static_cast<web::EventKind>(e.kind)) {
+    case web::EventKind::PointerDown: {
       const auto kind = static_cast<web::PointerKind>(e.pointer);
       const MouseButton button = buttonOf(e.button);
       const int clicks = clicks_.press(id, button, {e.x, e.y}, e.time, web::doubleClickTimeMs,
@@ -224,29 +198,29 @@ void WebDisplay::translate(const EventRecord& e, const char* key, const Sink& si
       sink(id, MouseDown{button, {e.x, e.y}, clicks});
       break;
     }
-    case EventKind::PointerUp:
+    case web::EventKind::PointerUp:
       sink(id, MouseUp{buttonOf(e.button), {e.x, e.y}});
       break;
-    case EventKind::KeyDown:
-      sink(id, KeyDown{web::keyFromName(key), modifiersOf(e.modifiers)});
+    case web::EventKind::KeyDown:
+      sink(id, web::keyDownOf(e, key));
       break;
-    case EventKind::CloseBox:
+    case web::EventKind::CloseBox:
       sink(id, CloseRequest{});
       break;
-    case EventKind::Activated:
+    case web::EventKind::Activated:
       sink(id, Activated{});
       break;
-    case EventKind::Moved:
+    case web::EventKind::Moved:
       sink(id, Moved{{e.x, e.y}});
       break;
-    case EventKind::Exposed:
+    case web::EventKind::Exposed:
       sink(id, Exposed{});
       break;
   }
 }
 
 void WebDisplay::pumpEvents(const Sink& sink, bool wait) {
-  EventRecord record{};
+  web::EventRecord record{};
   std::array<char, 32> key{};
   bool any = false;
   for (;;) {

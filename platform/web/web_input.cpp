@@ -28,6 +28,12 @@ Key keyFromName(std::string_view name) {
   return Key::Other;
 }
 
+KeyDown keyDownOf(const EventRecord& record, std::string_view key) {
+  const int bits = record.modifiers;
+  return {
+      keyFromName(key), {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0}, record.repeat != 0};
+}
+
 int doubleClickDistance(PointerKind kind, double layoutScale) {
   // The desktop's double-click rectangle is 4 pixels wide; a finger lands within about 8 CSS
   // pixels of where it landed before.

@@ -7,6 +7,35 @@
 
 namespace platform::web {
 
+// The kinds of event the page queues, as page/event-queue.js numbers them
+// (tests/web/test_shared_figures.mjs compares the two).
+enum class EventKind : int {
+  PointerDown = 1,
+  PointerUp,
+  KeyDown,
+  CloseBox,
+  Activated,
+  Moved,
+  Exposed,
+};
+
+// One queued event as the page hands it over (web_display.cpp's pageNextEvent): every field
+// 32 bits, in this order.
+struct EventRecord {
+  int window;
+  int kind;
+  int x;
+  int y;
+  int button;
+  unsigned time;
+  int pointer;
+  int modifiers;  // Shift 1, Ctrl 2, Alt 4
+  int repeat;     // nonzero for a held key's repeats (KeyboardEvent.repeat)
+};
+
+// The layer's key press for a KeyDown record and its `key` value.
+KeyDown keyDownOf(const EventRecord& record, std::string_view key);
+
 // The layer's key for a keyboard event's `key` value (KeyboardEvent.key); Key::Other for every
 // key the layer does not tell apart.
 Key keyFromName(std::string_view name);

@@ -56,7 +56,7 @@ test("the main window shows before the diagrams have arrived, and a diagram wait
     const p = await pagePoint(page, FORMS.Form1, ...CAMERA_6630);
     await page.mouse.click(p.x, p.y);
     await new Promise((resolve) => setTimeout(resolve, 500));
-    const waiting = await page.evaluate(() => globalThis.corvulineDesktop.wake === null);
+    const waiting = await page.evaluate(() => globalThis.corvulineDesktop.input.wake === null);
     assert.ok(waiting, "the program waits for the diagram's bytes");
     assert.notDeepEqual((await canvasPixels(page, FORMS.Form1)).rgb, expected.rgb,
       "the diagram is not drawn yet");

@@ -119,6 +119,28 @@ test("while a modal window is up, the main window takes no click and no key", as
   assert.ok(after.active && !after.inert);
 });
 
+// The names of the pictures the test-point window shows, as its mirror for screen readers has them.
+const testPointPictures = () =>
+  page.$$eval("section.window:nth-of-type(3) [role=img]", (els) => els.map((e) => e.getAttribute("aria-label")));
+
+test("Enter held on BB5 TP opens the test-point window and its repeats press nothing there", async () => {
+  await freshPage();
+  // BB5 TP, the first tab stop, has the focus; held, the key repeats (KeyboardEvent.repeat).
+  await page.keyboard.down("Enter");
+  await waitUntilIdle(page);
+  for (let i = 0; i < 4; ++i) await page.keyboard.down("Enter");
+  await page.keyboard.up("Enter");
+  await waitUntilIdle(page);
+  const testPoints = await windowState(page, FORMS.Form3);
+  assert.ok(testPoints.shown && testPoints.active, "the test-point window opened");
+  assert.deepEqual(await testPointPictures(), [], "a repeat pressed the model that has the focus");
+  assert.equal((await windowState(page, FORMS.Form2)).shown, false);
+  // A fresh press does press it: the photograph of the focused model shows.
+  await pressKey(page, "Enter");
+  assert.equal((await testPointPictures()).length, 1, "a new Enter showed no photograph");
+  assert.deepEqual(page.record.errors, []);
+});
+
 test("keys work the windows and never scroll the page or leave it", async () => {
   page = await newTab(browser, { width: 400, height: 300 }); // a page that can scroll
   await openCorvuline(page, server.url());

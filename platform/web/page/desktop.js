@@ -1,57 +1,30 @@
 'use strict';
 // The desktop the web adapter (platform/web/web_display.cpp) draws on. It is the page's window
 // manager: each window of the program is a frame in the page with a caption bar (its caption and
-// a close box) and a canvas for its client area; it stacks, activates, drags and places them,
-// makes the rest of the page inert while a modal window shows, and queues the input the program
-// takes with takeEvent (waiting with whenEventQueued).
+// a close box) and a canvas for its client area; it stacks, activates and drags them, makes the
+// rest of the page inert while a modal window shows, and hands the program the input queued for
+// it (takeEvent, whenEventQueued). Its parts, each a script of its own before this one:
+// event-queue.js (the queue), page-fit.js (where windows lie on the page), notices.js (the page's
+// word once the program has ended or failed) and window-input.js (the windows' pointer and keys).
 //
 // Units: a window's place is in CSS pixels of the desktop (the layer's screen); its client area
 // and the pointer's places are the window's own pixels, devicePixelRatio of them to a CSS pixel,
 // so that text and lines are drawn at the device's resolution.
-
-// The kinds of queued event; web_display.cpp numbers them the same.
-const EventKind = Object.freeze({
-  PointerDown: 1,
-  PointerUp: 2,
-  KeyDown: 3,
-  CloseBox: 4,
-  Activated: 5,
-  Moved: 6,
-  Exposed: 7,
-});
-const PointerKind = Object.freeze({ mouse: 0, pen: 1, touch: 2 });
-
-// A window's frame as desktop.css draws it, in CSS pixels: the border and padding around the
-// caption bar and canvas, and the caption bar with the gap under it. The desktop places windows
-// from these figures, so it never has to ask the browser for a layout while the program runs.
-const Frame = Object.freeze({ border: 1, padding: 2, caption: 19 });
-
-// Keys whose browser handling would scroll the page or take the focus out of the windows.
-const keysKeptFromThePage = new Set([
-  'Tab', 'Enter', ' ', 'Spacebar', 'Escape', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown',
-]);
-
 class CorvulineDesktop {
   constructor(element) {
     this.element = element;
     // The layout is scaled once, when the windows are built: the ratio of that moment holds.
     this.ratio = window.devicePixelRatio || 1;
     this.windows = new Map();
-    this.events = [];
-    this.wake = null;
+    this.input = new CorvulineEventQueue();
+    this.fitting = new CorvulinePageFit(element, this.ratio);
     this.topLayer = 0;
     this.active = 0;
     this.mainWindow = 0;
     this.modalStack = [];
-    // Where the desktop's origin lies on the page (a narrow page moves the windows so that the
-    // main window fits), and the scale that fits it to the page's width.
-    this.shift = { x: 0, y: 0 };
-    this.fit = 1;
-    // The page's size in CSS pixels, asked of the browser once and again when it changes.
-    this.pageSize = null;
-    document.addEventListener('keydown', (e) => this.onKeyDown(e), true);
+    corvulineListenToKeys(this);
     window.addEventListener('resize', () => {
-      this.pageSize = null;
+      this.fitting.pageResized();
       this.fitToPage();
     });
   }
@@ -66,29 +39,12 @@ class CorvulineDesktop {
 
   // The page's size in CSS pixels of the desktop.
   screenSize() {
-    const page = this.page();
-    return [Math.round(page.width / this.fit), Math.round(page.height / this.fit)];
+    return this.fitting.screenSize();
   }
 
-  page() {
-    if (!this.pageSize) {
-      const page = document.documentElement;
-      this.pageSize = { width: page.clientWidth, height: page.clientHeight };
-    }
-    return this.pageSize;
-  }
-
-  // A window's outer size, and where its canvas lies inside it, in CSS pixels.
-  frameWidth(w) {
-    return w.canvas.width / this.ratio + 2 * (Frame.border + Frame.padding);
-  }
-
-  frameHeight(w) {
-    return w.canvas.height / this.ratio + 2 * (Frame.border + Frame.padding) + Frame.caption;
-  }
-
+  // Where a window's canvas lies inside its frame, in CSS pixels.
   clientOffset() {
-    return { x: Frame.padding, y: Frame.padding + Frame.caption };
+    return this.fitting.clientOffset();
   }
 
   createWindow(id, caption, left, top, width, height, dialog) {
@@ -122,7 +78,7 @@ class CorvulineDesktop {
     if (!dialog && this.mainWindow === 0) this.mainWindow = id;
     this.setCaption(id, caption);
     this.listenToCaption(w, bar, close);
-    this.listenToClient(w);
+    corvulineListenToClient(this, w);
   }
 
   destroyWindow(id) {
@@ -146,7 +102,7 @@ class CorvulineDesktop {
     if (!w) return;
     w.left = left;
     w.top = top;
-    this.place(w);
+    this.fitting.place(w);
   }
 
   setModalFor(modal, parent) {
@@ -163,7 +119,7 @@ class CorvulineDesktop {
       this.modalStack.push(id);
     }
     if (id === this.mainWindow) this.fitToPage();
-    this.place(w);
+    this.fitting.place(w);
     this.raise(w);
     this.updateInert();
   }
@@ -195,71 +151,24 @@ class CorvulineDesktop {
 
   // The program has ended: its windows are gone, and the page says so.
   ended() {
-    const notice = document.createElement('div');
-    notice.className = 'notice';
-    const heading = document.createElement('h1');
-    heading.textContent = `${document.title} has closed.`;
-    const again = document.createElement('button');
-    again.type = 'button';
-    again.textContent = 'Open it again';
-    again.addEventListener('click', () => window.location.reload());
-    notice.append(heading, again);
-    this.element.append(notice);
+    this.element.append(corvulineClosedNotice(document.title));
   }
 
   // The program could not start at all (its module failed to load or stopped).
   failed(message) {
-    const notice = document.createElement('div');
-    notice.className = 'notice';
-    notice.setAttribute('role', 'alert');
-    const heading = document.createElement('h1');
-    heading.textContent = 'Application Error';
-    const text = document.createElement('p');
-    text.textContent = message;
-    notice.append(heading, text);
-    this.element.append(notice);
+    this.element.append(corvulineFailedNotice(message));
   }
 
   takeEvent() {
-    return this.events.shift();
+    return this.input.take();
   }
 
   whenEventQueued() {
-    if (this.events.length > 0) return Promise.resolve();
-    return new Promise((resolve) => {
-      this.wake = resolve;
-    });
+    return this.input.whenQueued();
   }
 
   queue(event) {
-    this.events.push(event);
-    if (this.wake) {
-      const wake = this.wake;
-      this.wake = null;
-      wake();
-    }
-  }
-
-  // Places a window at its place on the desktop, moved onto the page: its caption always stays
-  // within reach. Unless the user has just dragged it there, the window moves up or left just as
-  // far as it needs to lie whole on the page, as a desktop keeps a window it opens on the screen
-  // (1920 x 1080 at 175 % leaves a page 617 pixels high); one larger than the page goes to its
-  // top or left edge, and the page scrolls to the rest.
-  place(w, { dragged = false } = {}) {
-    const page = this.screenSize();
-    const width = this.frameWidth(w);
-    let left = w.left + this.shift.x;
-    let top = w.top + this.shift.y;
-    if (!dragged) {
-      left = Math.max(0, Math.min(left, page[0] - width));
-      top = Math.max(0, Math.min(top, page[1] - this.frameHeight(w)));
-    }
-    left = Math.max(Math.min(left, page[0] - 40), 40 - width);
-    top = Math.max(0, Math.min(top, page[1] - 24));
-    w.frame.style.left = `${left}px`;
-    w.frame.style.top = `${top}px`;
-    w.pageLeft = left;
-    w.pageTop = top;
+    this.input.push(event);
   }
 
   raise(w) {
@@ -272,34 +181,9 @@ class CorvulineDesktop {
     for (const w of this.windows.values()) w.frame.inert = top !== 0 && w.id !== top;
   }
 
-  // On a page narrower than the main window at its designed place, the desktop moves so that
-  // the main window sits in the page's top-left corner, and is scaled down to the page's width
-  // where even that is too narrow (a phone). Called at start and whenever the page's size changes
-  // (a rotation).
+  // Fits the desktop to the page's width by the main window (page-fit.js).
   fitToPage() {
-    const main = this.windows.get(this.mainWindow);
-    if (!main) return;
-    const pageWidth = this.page().width;
-    const width = this.frameWidth(main);
-    if (main.left + width <= pageWidth) {
-      this.shift = { x: 0, y: 0 };
-      this.fit = 1;
-    } else {
-      this.shift = { x: -main.left, y: -main.top };
-      this.fit = Math.min(1, pageWidth / width);
-    }
-    this.element.style.transform = this.fit < 1 ? `scale(${this.fit})` : '';
-    this.element.style.width = `${pageWidth / this.fit}px`;
-    for (const w of this.windows.values()) if (!w.frame.hidden) this.place(w);
-    this.updateHeight();
-  }
-
-  // The desktop reaches down to its lowest window, so that the page scrolls to it.
-  updateHeight() {
-    let bottom = this.page().height / this.fit;
-    for (const w of this.windows.values())
-      if (!w.frame.hidden) bottom = Math.max(bottom, w.pageTop + this.frameHeight(w));
-    this.element.style.height = `${bottom}px`;
+    this.fitting.fitToPage(this.windows.get(this.mainWindow), [...this.windows.values()]);
   }
 
   // A press on an inactive window activates it first, as a desktop's window manager does.
@@ -320,8 +204,9 @@ class CorvulineDesktop {
     });
     bar.addEventListener('pointermove', (e) => {
       if (!drag) return;
-      const left = drag.left + (e.clientX - drag.x) / this.fit;
-      const top = Math.max(0, drag.top + (e.clientY - drag.y) / this.fit);
+      const fit = this.fitting.fit;
+      const left = drag.left + (e.clientX - drag.x) / fit;
+      const top = Math.max(0, drag.top + (e.clientY - drag.y) / fit);
       w.frame.style.left = `${left}px`;
       w.frame.style.top = `${top}px`;
       w.pageLeft = left;
@@ -330,12 +215,13 @@ class CorvulineDesktop {
     const endDrag = () => {
       if (!drag) return;
       drag = null;
+      const shift = this.fitting.shift;
       w.pageLeft = Math.round(w.pageLeft);
       w.pageTop = Math.round(w.pageTop);
-      w.left = w.pageLeft - this.shift.x;
-      w.top = w.pageTop - this.shift.y;
-      this.place(w, { dragged: true });
-      this.updateHeight();
+      w.left = w.pageLeft - shift.x;
+      w.top = w.pageTop - shift.y;
+      this.fitting.place(w, { dragged: true });
+      this.fitting.updateHeight([...this.windows.values()]);
       this.queue({ window: w.id, kind: EventKind.Moved, x: w.left, y: w.top });
     };
     bar.addEventListener('pointerup', endDrag);
@@ -344,51 +230,6 @@ class CorvulineDesktop {
       if (e.button === 0) this.activatedByUser(w);
     });
     close.addEventListener('click', () => this.queue({ window: w.id, kind: EventKind.CloseBox }));
-  }
-
-  // The pointer's place in the window's own pixels.
-  clientPoint(w, e) {
-    const box = w.canvas.getBoundingClientRect();
-    return {
-      x: Math.floor(((e.clientX - box.left) * w.canvas.width) / box.width),
-      y: Math.floor(((e.clientY - box.top) * w.canvas.height) / box.height),
-    };
-  }
-
-  listenToClient(w) {
-    const canvas = w.canvas;
-    canvas.addEventListener('pointerdown', (e) => {
-      if (!e.isPrimary) return;
-      e.preventDefault();
-      this.activatedByUser(w);
-      canvas.setPointerCapture(e.pointerId);
-      const p = this.clientPoint(w, e);
-      this.queue({
-        window: w.id, kind: EventKind.PointerDown, x: p.x, y: p.y, button: e.button,
-        time: Math.round(e.timeStamp), pointer: PointerKind[e.pointerType] ?? 0,
-      });
-    });
-    canvas.addEventListener('pointerup', (e) => {
-      if (!e.isPrimary) return;
-      const p = this.clientPoint(w, e);
-      this.queue({ window: w.id, kind: EventKind.PointerUp, x: p.x, y: p.y, button: e.button });
-    });
-    // The browser took the pointer over (a pan or a pinch): released where nothing is clicked.
-    canvas.addEventListener('pointercancel', (e) => {
-      if (!e.isPrimary) return;
-      this.queue({ window: w.id, kind: EventKind.PointerUp, x: -1, y: -1, button: 0 });
-    });
-    canvas.addEventListener('contextmenu', (e) => e.preventDefault());
-    canvas.addEventListener('contextrestored', () =>
-      this.queue({ window: w.id, kind: EventKind.Exposed }));
-  }
-
-  onKeyDown(e) {
-    const w = this.windows.get(this.active);
-    if (!w || w.frame.hidden || w.frame.inert) return;
-    if (keysKeptFromThePage.has(e.key)) e.preventDefault();
-    const modifiers = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
-    this.queue({ window: w.id, kind: EventKind.KeyDown, key: e.key, modifiers });
   }
 }
 

@@ -1,5 +1,5 @@
-// The web adapter's pure logic: key names, the double-click slop of each kind of pointer, the
-// density the windows are laid out for, and the order of a pixel's bytes in a canvas.
+// The web adapter's pure logic: key names, key records, the double-click slop of each kind of
+// pointer, the density the windows are laid out for, and the order of a pixel's bytes in a canvas.
 #include "platform/web/web_input.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +21,36 @@ TEST(WebInput, KeyNamesOfTheBrowserBecomeTheLayersKeys) {
       {"Space", Key::Other},
   };
   for (const auto& [name, key] : cases) EXPECT_EQ(keyFromName(name), key) << '"' << name << '"';
+}
+
+TEST(WebInput, AKeyRecordCarriesItsModifiersAndWhetherTheKeyRepeats) {
+  struct Case {
+    const char* key;
+    int modifiers;
+    int repeat;
+    platform::KeyDown expected;
+  };
+  const Case cases[] = {
+      {"Enter", 0, 0, {Key::Enter, {}, false}},
+      {"Enter", 0, 1, {Key::Enter, {}, true}},
+      {"Tab", 1, 1, {Key::Tab, {true, false, false}, true}},
+      {"F4", 4, 0, {Key::F4, {false, false, true}, false}},
+      {"a", 2 | 4, 1, {Key::Other, {false, true, true}, true}},
+  };
+  for (const Case& c : cases) {
+    EventRecord record{};
+    record.kind = static_cast<int>(EventKind::KeyDown);
+    record.modifiers = c.modifiers;
+    record.repeat = c.repeat;
+    const platform::KeyDown k = keyDownOf(record, c.key);
+    SCOPED_TRACE(testing::Message()
+                 << c.key << " modifiers " << c.modifiers << " repeat " << c.repeat);
+    EXPECT_EQ(k.key, c.expected.key);
+    EXPECT_EQ(k.modifiers.shift, c.expected.modifiers.shift);
+    EXPECT_EQ(k.modifiers.ctrl, c.expected.modifiers.ctrl);
+    EXPECT_EQ(k.modifiers.alt, c.expected.modifiers.alt);
+    EXPECT_EQ(k.repeat, c.expected.repeat);
+  }
 }
 
 TEST(WebInput, ATapMayLandFartherFromTheFirstThanAMouseClickAndBothGrowWithTheScale) {

@@ -54,7 +54,7 @@ export async function waitUntilIdle(page) {
     () => {
       const d = globalThis.corvulineDesktop;
       const mirror = globalThis.corvulineAccessibility;
-      return d && d.events.length === 0 && d.wake !== null && (!mirror || mirror.settled());
+      return d && d.input.events.length === 0 && d.input.wake !== null && (!mirror || mirror.settled());
     },
     { timeout: 30_000, polling: 20 },
   );
