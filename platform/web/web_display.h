@@ -31,11 +31,11 @@
 // Events it turns into the toolkit's messages: pointer presses and releases on a window's canvas
 // (mouse buttons, a finger, a pen; the press with its click count, so that two taps are a double
 // click), a pointer the browser takes over for a gesture (as a release outside the window, which
-// clicks nothing), key presses (Tab, Enter, Space, Escape, the arrows, F4, with Shift/Ctrl/Alt;
-// other keys as Key::Other), a click on a window's close box, a window brought to the front by
-// the user, a window dragged by its caption (Moved). Events it leaves alone: pointer moves, the
-// wheel, key releases, text input; the page handles pinch zoom and fitting the desktop to the
-// page's width itself.
+// clicks nothing), key presses (Tab, Enter, Space, Escape, the arrows, F4, with Shift/Ctrl/Alt
+// and whether the key is held and repeating; other keys as Key::Other), a click on a window's close
+// box, a window brought to the front by the user, a window dragged by its caption (Moved). Events
+// it leaves alone: pointer moves, the wheel, key releases, text input; the page handles pinch zoom
+// and fitting the desktop to the page's width itself.
 //
 // Positions of windows are CSS pixels of the desktop; a window's client area and the pointer's
 // places are the window's own pixels, devicePixelRatio of them to a CSS pixel.
