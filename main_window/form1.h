@@ -52,7 +52,8 @@ class TForm1 : public toolkit::TForm {
   void Button1Click(toolkit::TControl* sender);
   void Button2Click(toolkit::TControl* sender);
   void RadioButtonClick(const TTopicEntry& topic);
-  // The arrows' click handlers, named after the arrows (see Panah1 above).
+  // The arrows' click handlers, named after the arrows (see Panah1 above); they turn the page and
+  // live with the pages they turn, in topic_pages.cpp.
   void Panah1Click(toolkit::TControl* sender);
   void Panah2Click(toolkit::TControl* sender);
   void Panah3Click(toolkit::TControl* sender);
@@ -61,6 +62,7 @@ class TForm1 : public toolkit::TForm {
  private:
   void buildDiagramFrames();
   void buildCover();
+  // The topic pages, their arrows and their topics (topic_pages.cpp).
   toolkit::TPanel& buildTopicPage(const char* name, int page);
   void buildTopics(toolkit::TPanel& page, int pageNumber);
 
