@@ -6,7 +6,6 @@
 #include "platform/open_display.h"
 #include "platform/os/executable_path.h"
 #include "platform/os/library_search.h"
-#include "toolkit/message_box.h"
 
 int main() {
   platform::restrictLibrarySearch();
@@ -17,7 +16,6 @@ int main() {
     std::unique_ptr<platform::Display> display = platform::openDisplay(title);
     pictures::setScreenBitsPerPixel(display->bitsPerPixel());
     toolkit::TApplication application(title, std::move(display));
-    application.drawnErrorBox = toolkit::showErrorMessage;
     return app::run(application);
   } catch (const platform::DisplayUnavailable& error) {
     std::fprintf(stderr, "cannot open a display: %s\n", error.what());

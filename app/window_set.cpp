@@ -4,6 +4,7 @@
 #include "main_window/form1.h"
 #include "pictures/embedded_pictures.h"
 #include "test_point_window/form3.h"
+#include "toolkit/message_box.h"
 
 namespace app {
 
@@ -21,6 +22,8 @@ void createWindows(toolkit::TApplication& application) {
 
 int run(toolkit::TApplication& application,
         const std::function<void(toolkit::TApplication&)>& create) {
+  // Where the display has no error box of its own, the toolkit's is shown.
+  application.drawnErrorBox = toolkit::showErrorMessage;
   try {
     application.setIcon(pictures::mainIcon());
     create(application);

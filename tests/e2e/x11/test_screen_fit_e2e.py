@@ -12,6 +12,8 @@ from corvuline_layout import (ABOUT_WINDOW_NAME, MAIN_WINDOW_NAME, Rect,
                               TEST_POINT_WINDOW_NAME)
 from dock import Dock
 from program_windows import window_layout
+from screen_fit import (DESIGNED_TEXT_HEIGHT, assert_frame_inside, assert_largest_that_fits,
+                        covers)
 import test_hidpi_e2e as hidpi
 from virtual_screen import VirtualScreen
 from window_manager import Openbox, cardinals, wait_for
@@ -19,33 +21,6 @@ from window_manager import Openbox, cardinals, wait_for
 SCREEN_SIZE = "1920x1080x24"
 DOCK_HEIGHT = 48
 WORK_AREA = Rect(0, 0, 1920, 1080 - DOCK_HEIGHT)
-# The test-point window is 650 pixels high as designed: 50 times the text height it is scaled by.
-TEST_POINT_DESIGNED_HEIGHT = 650
-DESIGNED_TEXT_HEIGHT = 13
-
-
-def text_heights_up_to(ppi):
-    """The text heights the rule scales windows by at the densities from 96 to `ppi`: one for
-    each height of the window font, which grows by 11 pixels an inch."""
-    font_heights = {hidpi.scaled(11, p, 96): p for p in range(96, ppi + 1)}
-    return sorted({window_layout(p)["Form1"]["text_height"] for p in font_heights.values()})
-
-
-def assert_largest_that_fits(test, text_height, ppi, fits):
-    """`text_height` fits, and the next larger one the rule gives up to `ppi` does not."""
-    test.assertTrue(fits(text_height), f"text height {text_height}")
-    larger = [h for h in text_heights_up_to(ppi) if h > text_height]
-    if larger:
-        test.assertFalse(fits(larger[0]),
-                         f"scaled by {text_height}/13 where {larger[0]}/13 fits")
-
-
-def covers(outer, inner):
-    return (outer.left <= inner.left and outer.top <= inner.top
-            and inner.left + inner.width <= outer.left + outer.width
-            and inner.top + inner.height <= outer.top + outer.height)
-
-
 class ScreenFitTest(CorvulineTestCase):
     assert_window_size = hidpi.HiDpiTest.assert_window_size
     click_control = hidpi.HiDpiTest.click_control
@@ -119,9 +94,7 @@ class ScreenFitTest(CorvulineTestCase):
                            if hidpi.expected_form(designed["Form1"], h)["width"] == geometry.width)
         self.expected = {n: hidpi.expected_form(designed[n], text_height) for n in designed}
         frame_height = sum(self.frame_extents(main_window)[2:])
-        fits = lambda h: (TEST_POINT_DESIGNED_HEIGHT * h // DESIGNED_TEXT_HEIGHT + frame_height
-                          <= WORK_AREA.height)
-        assert_largest_that_fits(self, text_height, ppi, fits)
+        assert_largest_that_fits(self, text_height, ppi, frame_height, WORK_AREA)
         return self.expected[name]
 
     def assert_fits(self, window, name):
@@ -131,8 +104,7 @@ class ScreenFitTest(CorvulineTestCase):
         left, right, top, bottom = self.frame_extents(window)
         frame = Rect(client.left - left, client.top - top, client.width + left + right,
                      client.height + top + bottom)
-        self.assertTrue(covers(WORK_AREA, frame), f"{name}: the frame {frame} is not inside "
-                                                 f"the work area {WORK_AREA}")
+        assert_frame_inside(self, WORK_AREA, frame, name)
         return client
 
     def frame_extents(self, window):

@@ -22,6 +22,10 @@ import tempfile
 import time
 from pathlib import Path
 
+# Run by hand as well as by CTest: the shared helpers are in tests/e2e/support/.
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "measure"))
+
 from corvuline_layout import DIAGRAM_AREA, MAIN_WINDOW
 from measure_startup import COVER_POINTS, cover_path, probe
 from PIL import Image

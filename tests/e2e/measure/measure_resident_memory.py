@@ -12,6 +12,9 @@ import sys
 import time
 from pathlib import Path
 
+# Run by hand as well as by CTest: the shared helpers are in tests/e2e/support/.
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+
 from virtual_screen import VirtualScreen
 
 SETTLE_SECONDS = 2

@@ -16,8 +16,8 @@ from corvuline_case import CorvulineTestCase, run_tests
 from corvuline_layout import (ABOUT_WINDOW_NAME, MAIN_WINDOW_NAME, Rect,
                               TEST_POINT_WINDOW_NAME)
 from program_windows import window_layout
-from test_screen_fit_e2e import (DESIGNED_TEXT_HEIGHT, TEST_POINT_DESIGNED_HEIGHT,
-                                  assert_largest_that_fits, covers)
+from screen_fit import (DESIGNED_TEXT_HEIGHT, assert_frame_inside, assert_largest_that_fits,
+                        covers)
 from wine_session import CLASSIC_LIGHT_SCHEME, WineSession
 
 SCREEN_SIZE = "1920x1080x24"
@@ -90,17 +90,14 @@ class ScreenFitUnderWine(program.WineStart, CorvulineTestCase):
         else:
             self.fail(f"no scaled main window fits the frame {geometry}")
         frame_height = geometry.height - client["height"]
-        fits = lambda h: (TEST_POINT_DESIGNED_HEIGHT * h // DESIGNED_TEXT_HEIGHT + frame_height
-                          <= WORK_AREA.height)
-        assert_largest_that_fits(self, text_height, ppi, fits)
+        assert_largest_that_fits(self, text_height, ppi, frame_height, WORK_AREA)
         return {name: hidpi.expected_form(designed[name], text_height) for name in designed}
 
     def assert_fits(self, window, name):
         """With no window manager the X window is the whole window, frame and caption included."""
         g = self.screen.geometry(window)
         frame = Rect(g.left, g.top, g.width, g.height)
-        self.assertTrue(covers(WORK_AREA, frame),
-                        f"{name}: the frame {frame} is not inside the work area {WORK_AREA}")
+        assert_frame_inside(self, WORK_AREA, frame, name)
 
 
 if __name__ == "__main__":

@@ -9,6 +9,9 @@ from pathlib import Path
 
 from PIL import Image
 
+# Run by hand as well as by CTest: the shared helpers are in tests/e2e/support/.
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+
 from bounded_process import BoundedProcess
 from corvuline_layout import (BB5_TP_BUTTON, DIAGRAM_AREA, MAIN_WINDOW, MAIN_WINDOW_NAME,
                               MODEL_5500_ROW, PHOTOGRAPH_AREA, TEST_POINT_WINDOW,

@@ -34,6 +34,10 @@ import time
 from PIL import Image
 from Xlib import display as xdisplay
 
+from pathlib import Path
+# Run by hand as well as by CTest: the shared helpers are in tests/e2e/support/.
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+
 import corvuline_case
 from bounded_process import BoundedProcess
 from corvuline_case import JPEG_TOLERANCE_LEVELS, configured_path

@@ -16,6 +16,9 @@ from pathlib import Path
 
 from PIL import Image
 
+# Run by hand as well as by CTest: the shared helpers are in tests/e2e/support/.
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+
 from corvuline_layout import COVER_BANNERS_AND_LABEL, DIAGRAM_AREA, MAIN_WINDOW, Rect
 from virtual_screen import VirtualScreen
 

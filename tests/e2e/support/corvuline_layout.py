@@ -67,3 +67,10 @@ MODEL_5500_ROW = 2
 PORTRAIT = Rect(96, 152, 177, 209)
 PORTRAIT_PICTURE_SIZE = (176, 208)
 BACKGROUND_WITHOUT_LABELS = Rect(0, 0, 360, 112)
+
+
+def scaled(value, numerator, denominator):
+    """value * numerator / denominator rounded to the nearest integer, halves away from zero, as
+    the windows are scaled at load."""
+    exact = value * numerator / denominator
+    return int(exact + 0.5) if exact >= 0 else -int(-exact + 0.5)
