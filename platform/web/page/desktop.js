@@ -35,6 +35,8 @@ class CorvulineDesktop {
 
   setTitle(title) {
     document.title = title;
+    const heading = document.getElementById('page-title');
+    if (heading) heading.textContent = title;
   }
 
   // The page's size in CSS pixels of the desktop.
@@ -55,6 +57,10 @@ class CorvulineDesktop {
     bar.className = 'caption';
     const text = document.createElement('span');
     text.className = 'caption-text';
+    text.id = `caption-${id}`;
+    // A dialog to a reader, named by its caption; the main window a region of the page.
+    if (dialog) frame.setAttribute('role', 'dialog');
+    frame.setAttribute('aria-labelledby', text.id);
     const close = document.createElement('button');
     close.className = 'close-box';
     close.type = 'button';
@@ -70,7 +76,7 @@ class CorvulineDesktop {
     frame.append(bar, canvas);
     this.element.append(frame);
     const w = {
-      id, frame, text, canvas, left, top, dialog,
+      id, frame, text, close, canvas, left, top, dialog,
       context: canvas.getContext('2d', { alpha: false }),
       modalFor: 0,
     };
@@ -94,7 +100,6 @@ class CorvulineDesktop {
     const w = this.windows.get(id);
     if (!w) return;
     w.text.textContent = caption;
-    w.frame.setAttribute('aria-label', caption.trim());
   }
 
   setPosition(id, left, top) {
@@ -141,6 +146,8 @@ class CorvulineDesktop {
     this.active = id;
     for (const other of this.windows.values())
       other.frame.classList.toggle('active', other.id === id);
+    // The page's focus comes back with the window (after a modal window closed, say).
+    globalThis.corvulineAccessibility?.followFocus(w);
   }
 
   // `bytes` are the rectangle's pixels as the canvas takes them: R, G, B, A.
