@@ -36,7 +36,7 @@ class Describer {
     std::vector<const TControl*> graphic;
     std::vector<Rect> places;
     for (const TControl* g : parent.graphicChildren()) {
-      if (!g->visible() || parent.childCovers(g->bounds())) continue;
+      if (!g->visible() || !g->accessibleRole() || parent.childCovers(g->bounds())) continue;
       graphic.push_back(g);
       places.push_back(g->bounds());
     }

@@ -57,7 +57,7 @@ class ScreenReaderTest : public WindowTest {
 
 TEST_F(ScreenReaderTest, TheMainWindowTellsItsButtonsAndTheTopicsOfThePageShownOnly) {
   EXPECT_EQ(namesOf(withRole(*Form1, AccessibleRole::Button)),
-            (std::vector<std::string>{"BB5 TP", "ABOUT", "Next page"}));
+            (std::vector<std::string>{"BB5 TP", "Next page", "ABOUT"}));
   const auto topics = withRole(*Form1, AccessibleRole::RadioButton);
   EXPECT_EQ(namesOf(topics), topicsOfPage(1));
   ASSERT_FALSE(topics.empty());

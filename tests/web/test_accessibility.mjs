@@ -56,7 +56,7 @@ test("the topics of the page shown, the buttons and the pictures are named", asy
   const groups = await page.$$eval('section.window:not([hidden]) [role="radiogroup"]', (all) =>
     all.map((g) => g.querySelectorAll('[role="radio"]').length));
   assert.deepEqual(groups, [pageTopics(1).length], "a page's topics are one radio group");
-  assert.deepEqual(named(nodes, "button").filter((n) => n !== "Close"), ["BB5 TP", "ABOUT", "Next page"]);
+  assert.deepEqual(named(nodes, "button").filter((n) => n !== "Close"), ["BB5 TP", "Next page", "ABOUT"]);
 
   // The mirror lies exactly over the canvas, at the desktop's own figures for the frame.
   const [layer, canvas] = await page.$eval("section.window:not([hidden])", (w) =>
@@ -174,7 +174,7 @@ test("the About window's photograph is a button that closes it, its credits read
 test("the keyboard alone reaches the close box after the last stop and closes the window", async () => {
   const page = await newTab(browser);
   await openCorvuline(page, server.url());
-  await pressKey(page, "Tab");
+  assert.equal(await pageFocus(page), "BB5 TP", "the first stop has the focus");
   await pressKey(page, "Tab");
   assert.equal(await pageFocus(page), "ABOUT");
   await pressKey(page, "Enter");
@@ -191,6 +191,7 @@ test("the keyboard alone reaches the close box after the last stop and closes th
   await pressKey(page, "ShiftTab");
   assert.equal(await pageFocus(page), "BB5 TP");
   await pressKey(page, "Space");
+  const firstStop = await pageFocus(page);
   const stops = [];
   for (let i = 0; i < 16; ++i) {
     await pressKey(page, "Tab");
@@ -198,8 +199,7 @@ test("the keyboard alone reaches the close box after the last stop and closes th
   }
   const closeAt = stops.indexOf("close-box");
   assert.equal(stops[closeAt - 1], "EXIT", `the close box follows the last stop: ${stops}`);
-  assert.equal(stops[closeAt + 1], stops[0] === "close-box" ? stops[1] : stops[closeAt - 14],
-    `and Tab goes on to the first: ${stops}`);
+  assert.equal(stops[closeAt + 1], firstStop, `and Tab goes on to the first: ${stops}`);
   await pressKey(page, "ShiftTab");
   assert.equal(await pageFocus(page), "close-box", "Shift+Tab from the first stop");
   await pressKey(page, "ShiftTab");

@@ -182,7 +182,7 @@ class CorvulineAccessibility {
     this.desktop.activatedByUser(w);
     const time = Math.round(performance.now());
     this.desktop.queue({
-      window: w.id, kind: EventKind.PointerDown, x, y, button: 0, time, pointer: PointerKind.mouse,
+      window: w.id, kind: EventKind.PointerDown, x, y, button: 0, time, pointer: PointerKind.reader,
     });
     this.desktop.queue({ window: w.id, kind: EventKind.PointerUp, x, y, button: 0 });
   }

@@ -57,10 +57,9 @@ class CorvulineDesktop {
     bar.className = 'caption';
     const text = document.createElement('span');
     text.className = 'caption-text';
-    text.id = `caption-${id}`;
-    // A dialog to a reader, named by its caption; the main window a region of the page.
+    // A dialog to a reader, named by its caption (setCaption); the main window a region of the
+    // page.
     if (dialog) frame.setAttribute('role', 'dialog');
-    frame.setAttribute('aria-labelledby', text.id);
     const close = document.createElement('button');
     close.className = 'close-box';
     close.type = 'button';
@@ -100,6 +99,7 @@ class CorvulineDesktop {
     const w = this.windows.get(id);
     if (!w) return;
     w.text.textContent = caption;
+    w.frame.setAttribute('aria-label', caption.trim());
   }
 
   setPosition(id, left, top) {
