@@ -45,15 +45,26 @@ Indices joined(const Indices& a, const Indices& b) {
   return out;
 }
 
+// Whether some column of `items` holds more than one line: text in columns rather than a row of
+// cells.
+bool stacked(std::span<const platform::Rect> places, const Indices& items) {
+  for (const Indices& column : cut(places, items, true))
+    if (cut(places, column, false).size() > 1) return true;
+  return false;
+}
+
 struct Band {
   Indices items;
   std::size_t columns;
 };
 
-// Joins `a` and `b` when one stands in columns side by side and the other is one column within
-// one of them (a heading over the list it heads, a line under it).
+// Joins `a` and `b` when together they stand in the same columns as the one in columns alone
+// and text runs on down those columns: a heading over the list it heads, a list beside a
+// picture. Rows of cells (a label beside its field, row after row) stay apart.
 bool joinsColumns(std::span<const platform::Rect> places, Band& a, const Band& b) {
-  if ((a.columns > 1) == (b.columns > 1)) return false;
+  if (a.columns == 1 && b.columns == 1) return false;
+  if (a.columns > 1 && b.columns > 1 && !stacked(places, a.items) && !stacked(places, b.items))
+    return false;
   Indices both = joined(a.items, b.items);
   const std::size_t columns = columnCount(places, both);
   if (columns != std::max(a.columns, b.columns)) return false;
@@ -61,43 +72,48 @@ bool joinsColumns(std::span<const platform::Rect> places, Band& a, const Band& b
   return true;
 }
 
-// Rows that stand in columns become one band with the one-column rows above and below that lie
-// within one of their columns; other rows stay bands of their own.
+// The rows joined into bands (joinsColumns), top to bottom.
 std::vector<Indices> bands(std::span<const platform::Rect> places,
                            const std::vector<Indices>& rows) {
   std::vector<Band> out;
   for (const Indices& row : rows) {
     out.push_back({row, columnCount(places, row)});
-    while (out.size() >= 2 && joinsColumns(places, out[out.size() - 2], out.back()))
-      out.pop_back();
+    while (out.size() >= 2 && joinsColumns(places, out[out.size() - 2], out.back())) out.pop_back();
   }
   std::vector<Indices> items;
   for (Band& b : out) items.push_back(std::move(b.items));
   return items;
 }
 
-void order(std::span<const platform::Rect> places, const Indices& items, Indices& out) {
-  if (items.size() <= 1) {
-    out.insert(out.end(), items.begin(), items.end());
-    return;
-  }
-  const std::vector<Indices> columns = cut(places, items, true);
+void order(std::span<const platform::Rect> places, const Indices& items, Indices& out);
+
+// A band: column by column, left to right; one column, by its top-left corners.
+void orderBand(std::span<const platform::Rect> places, const Indices& band, Indices& out) {
+  const std::vector<Indices> columns = cut(places, band, true);
   if (columns.size() > 1) {
     for (const Indices& column : columns) order(places, column, out);
     return;
   }
+  Indices sorted = band;
+  std::stable_sort(sorted.begin(), sorted.end(), [&](std::size_t a, std::size_t b) {
+    const platform::Rect &ra = places[a], &rb = places[b];
+    return ra.top != rb.top ? ra.top < rb.top : ra.left < rb.left;
+  });
+  out.insert(out.end(), sorted.begin(), sorted.end());
+}
+
+void order(std::span<const platform::Rect> places, const Indices& items, Indices& out) {
   const std::vector<Indices> rows = cut(places, items, false);
-  if (rows.size() == 1) {
-    // Rectangles that overlap both ways: by their top-left corners.
-    Indices sorted = items;
-    std::stable_sort(sorted.begin(), sorted.end(), [&](std::size_t a, std::size_t b) {
-      const platform::Rect &ra = places[a], &rb = places[b];
-      return ra.top != rb.top ? ra.top < rb.top : ra.left < rb.left;
-    });
-    out.insert(out.end(), sorted.begin(), sorted.end());
+  if (rows.size() <= 1) {
+    orderBand(places, items, out);
     return;
   }
-  for (const Indices& band : bands(places, rows)) order(places, band, out);
+  for (const Indices& band : bands(places, rows)) {
+    if (band.size() == items.size())
+      orderBand(places, band, out);
+    else
+      order(places, band, out);
+  }
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ class ScreenReaderTest : public WindowTest {
   }
   const AccessibleControl& named(const toolkit::TForm& form, const std::string& name) {
     const auto& all = described(form);
-    const auto it = std::find_if(all.begin(), all.end(), [&](const auto& c) { return c.name == name; });
+    const auto it =
+        std::find_if(all.begin(), all.end(), [&](const auto& c) { return c.name == name; });
     if (it == all.end()) throw std::runtime_error("nothing named " + name);
     return *it;
   }
@@ -176,9 +177,9 @@ TEST_F(ScreenReaderTest, TheAboutWindowIsReadColumnByColumnAndItsPhotographClose
   std::vector<std::string> expected{std::string(settings::ForumAddress), "Close",
                                     "Big Thank's To :"};
   for (std::string_view name : settings::CreditNames) expected.emplace_back(name);
-  for (std::string_view text : {std::string_view("Special Thank's To :"), settings::CreditTeam,
-                                settings::TeamAddress,
-                                std::string_view("Halvorsk - Brenmoor Indonesia")})
+  for (std::string_view text :
+       {std::string_view("Special Thank's To :"), settings::CreditTeam, settings::TeamAddress,
+        std::string_view("Halvorsk - Brenmoor Indonesia")})
     expected.emplace_back(text);
   whileModal({[&] {
     EXPECT_EQ(namesOf(described(*Form2)), expected);

@@ -26,7 +26,8 @@ TEST_P(ReadingOrderTest, TakesThePlacesAsASightedReaderDoes) {
 INSTANTIATE_TEST_SUITE_P(
     Layouts, ReadingOrderTest,
     testing::Values(
-        Case{"lines given bottom up", {{0, 40, 50, 10}, {0, 20, 50, 10}, {0, 0, 50, 10}}, {2, 1, 0}},
+        Case{
+            "lines given bottom up", {{0, 40, 50, 10}, {0, 20, 50, 10}, {0, 0, 50, 10}}, {2, 1, 0}},
         Case{"one line, right to left given", {{60, 0, 50, 10}, {0, 2, 50, 10}}, {1, 0}},
         // A heading and a list on the right, an address and a photograph on the left beside the
         // list, a footer across both: the list is read whole.
