@@ -49,6 +49,8 @@ void TForm2::build() {
   for (int n = 1; n <= 11; ++n) addLabel(n);
   Image2 = &pictures::addImage(*this, "Form2", "Image2", {96, 152, 177, 209});
   Image2->OnClick = [](toolkit::TControl* sender) { Form2->Image2Click(sender); };
+  // A click on the photograph closes the window: a reader names what it does.
+  Image2->setAccessibleName("Close");
   addLabel(12);
 }
 

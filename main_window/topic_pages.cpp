@@ -13,6 +13,7 @@ constexpr platform::Rect kBackArrow{48, 368, 17, 17};
 pictures::TImage& addArrow(toolkit::TPanel& page, const char* name, const platform::Rect& r,
                            void (TForm1::*handler)(toolkit::TControl*)) {
   auto& arrow = pictures::addImage(page, "Form1", name, r, true);
+  arrow.setAccessibleName(r.left == kForwardArrow.left ? "Next page" : "Previous page");
   arrow.OnClick = [handler](toolkit::TControl* sender) { (Form1->*handler)(sender); };
   return arrow;
 }

@@ -34,7 +34,8 @@ bool TImage::isOpaque() const {
 
 std::optional<platform::AccessibleRole> TImage::accessibleRole() const {
   if (accessibleName().empty()) return std::nullopt;
-  return platform::AccessibleRole::Picture;
+  // A picture that does something when clicked is a button to a reader.
+  return OnClick ? platform::AccessibleRole::Button : platform::AccessibleRole::Picture;
 }
 
 void TImage::paint(toolkit::Canvas& canvas) {

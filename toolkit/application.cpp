@@ -223,7 +223,13 @@ void TApplication::paintForms() {
 }
 
 void TApplication::paintForm(TForm& form) {
-  if (!form.visible() || !form.needsPaint()) return;
+  if (!form.visible()) return;
+  if (!form.needsPaint()) {
+    // What it shows a reader changes without a paint too: enabled while no modal window is up,
+    // focused while it is in use.
+    describeControls(form);
+    return;
+  }
   SurfaceView pixels;
   try {
     pixels = form.surface();

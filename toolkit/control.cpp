@@ -5,7 +5,16 @@
 
 namespace toolkit {
 
-TControl::TControl(std::string name) : name_(std::move(name)) {}
+namespace {
+
+std::uint32_t nextSerial() {
+  static std::uint32_t last = 0;
+  return ++last;
+}
+
+}  // namespace
+
+TControl::TControl(std::string name) : name_(std::move(name)), serial_(nextSerial()) {}
 
 TControl::~TControl() = default;
 

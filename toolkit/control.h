@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ class TControl {
   TControl& operator=(const TControl&) = delete;
 
   const std::string& name() const { return name_; }
+  // A number of its own, given when the control is made and never given to another in this run:
+  // the control's identity to a screen reader.
+  std::uint32_t serial() const { return serial_; }
   TWinControl* parent() const { return parent_; }
   TForm* form() const;
 
@@ -91,6 +95,7 @@ class TControl {
  private:
   friend class TWinControl;
   std::string name_;
+  std::uint32_t serial_;
   TWinControl* parent_ = nullptr;
   Rect bounds_;
   bool visible_ = true;

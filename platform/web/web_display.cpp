@@ -193,8 +193,12 @@ void WebDisplay::translate(const web::EventRecord& e, const char* key, const Sin
     case web::EventKind::PointerDown: {
       const auto kind = static_cast<web::PointerKind>(e.pointer);
       const MouseButton button = buttonOf(e.button);
-      const int clicks = clicks_.press(id, button, {e.x, e.y}, e.time, web::doubleClickTimeMs,
-                                       web::doubleClickDistance(kind, ratio_));
+      int clicks = 1;
+      if (kind == web::PointerKind::Reader)
+        clicks_ = {};  // nor does the next press pair with it
+      else
+        clicks = clicks_.press(id, button, {e.x, e.y}, e.time, web::doubleClickTimeMs,
+                               web::doubleClickDistance(kind, ratio_));
       sink(id, MouseDown{button, {e.x, e.y}, clicks});
       break;
     }

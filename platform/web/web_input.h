@@ -41,7 +41,9 @@ KeyDown keyDownOf(const EventRecord& record, std::string_view key);
 Key keyFromName(std::string_view name);
 
 // How a pointer event came: pointerType of a PointerEvent.
-enum class PointerKind : std::uint8_t { Mouse, Pen, Touch };
+// Reader: a screen reader's activation of a mirrored control, a click that never pairs with
+// another into a double click.
+enum class PointerKind : std::uint8_t { Mouse, Pen, Touch, Reader };
 
 // How far apart, in the window's pixels, two presses of a double click may be: the desktop's
 // few pixels for a mouse or pen, a fingertip's width for touch, both at the window's scale.

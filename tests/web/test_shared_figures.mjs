@@ -1,5 +1,5 @@
 // Figures the page's scripts and the C++ or the style sheet both hold, each written in two
-// languages: the kinds of queued event (the adapter and the desktop), a window's frame (the style
+// languages: the kinds of queued event and of pointer (the adapter and the desktop), a window's frame (the style
 // sheet draws it, the desktop places windows by it) and the start of every cache's name (the
 // service worker and the site-file reader). Read from the sources, no browser.
 import assert from "node:assert/strict";
@@ -54,6 +54,11 @@ test("the desktop numbers the kinds of event as the adapter reads them", async (
   const desktop = jsObject(match(js, /const EventKind = Object\.freeze\(\{([^}]*)\}\)/, "EventKind in the desktop")[1]);
   assert.ok(Object.keys(adapter).length >= 7, `read ${JSON.stringify(adapter)}`);
   assert.deepEqual(desktop, adapter);
+  // The pointers, by the browser's names in the page and the adapter's in C++.
+  const pointers = cppEnum(match(cpp, /enum class PointerKind[^{]*\{([^}]*)\}/, "PointerKind in web_input.h")[1]);
+  const pagePointers = jsObject(match(js, /const PointerKind = Object\.freeze\(\{([^}]*)\}\)/, "PointerKind in the desktop")[1]);
+  assert.deepEqual(Object.values(pagePointers), Object.values(pointers));
+  assert.deepEqual(Object.keys(pagePointers), Object.keys(pointers).map((k) => k.toLowerCase()));
 });
 
 test("the desktop places windows by the frame the style sheet draws", async () => {

@@ -103,8 +103,10 @@ test("while a modal window is up, the main window takes no click and no key", as
   });
   assert.ok(inside(main.canvas) && !inside(aboutFrame), "the point is on the main window alone");
   await page.mouse.click(p.x, p.y);
-  await pressKey(page, "Tab");
+  // Keys that would press the main window's focused BB5 TP (Tab would reach the About window's
+  // close box, which Space presses: test_accessibility.mjs).
   await pressKey(page, "Space");
+  await pressKey(page, "Enter");
   await waitUntilIdle(page);
   assert.equal((await windowState(page, FORMS.Form3)).shown, false, "BB5 TP did nothing");
   assert.deepEqual((await canvasPixels(page, FORMS.Form1)).rgb, mainPixels.rgb, "nothing changed");

@@ -35,6 +35,8 @@ class CorvulineDesktop {
 
   setTitle(title) {
     document.title = title;
+    const heading = document.getElementById('page-title');
+    if (heading) heading.textContent = title;
   }
 
   // The page's size in CSS pixels of the desktop.
@@ -55,6 +57,9 @@ class CorvulineDesktop {
     bar.className = 'caption';
     const text = document.createElement('span');
     text.className = 'caption-text';
+    // A dialog to a reader, named by its caption (setCaption); the main window a region of the
+    // page.
+    if (dialog) frame.setAttribute('role', 'dialog');
     const close = document.createElement('button');
     close.className = 'close-box';
     close.type = 'button';
@@ -70,7 +75,7 @@ class CorvulineDesktop {
     frame.append(bar, canvas);
     this.element.append(frame);
     const w = {
-      id, frame, text, canvas, left, top, dialog,
+      id, frame, text, close, canvas, left, top, dialog,
       context: canvas.getContext('2d', { alpha: false }),
       modalFor: 0,
     };
@@ -141,6 +146,8 @@ class CorvulineDesktop {
     this.active = id;
     for (const other of this.windows.values())
       other.frame.classList.toggle('active', other.id === id);
+    // The page's focus comes back with the window (after a modal window closed, say).
+    globalThis.corvulineAccessibility?.followFocus(w);
   }
 
   // `bytes` are the rectangle's pixels as the canvas takes them: R, G, B, A.

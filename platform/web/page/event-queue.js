@@ -14,7 +14,7 @@ const EventKind = Object.freeze({
   Moved: 6,
   Exposed: 7,
 });
-const PointerKind = Object.freeze({ mouse: 0, pen: 1, touch: 2 });
+const PointerKind = Object.freeze({ mouse: 0, pen: 1, touch: 2, reader: 3 });
 
 class CorvulineEventQueue {
   constructor() {

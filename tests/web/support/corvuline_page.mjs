@@ -116,7 +116,7 @@ export async function clickAt(page, index, x, y, { tap = false } = {}) {
 }
 
 const KEYS = {
-  Tab: ["Tab"], ShiftTab: ["Shift", "Tab"], Enter: ["Enter"], Space: ["Space"],
+  Tab: ["Tab"], ShiftTab: ["Shift", "Tab"], Enter: ["Enter"], Space: ["Space"], Escape: ["Escape"],
   Left: ["ArrowLeft"], Right: ["ArrowRight"], Up: ["ArrowUp"], Down: ["ArrowDown"],
 };
 
