@@ -75,11 +75,8 @@ inline Color lerp(Color a, Color b, std::uint32_t w) {
   return (rb & 0xFF00FFu) | (g & 0x00FF00u);
 }
 
-// Σ weight · pixel over the taps, channel by channel.
-Color weightedSum(const Color* pixels, const std::uint16_t* weights, int count,
-                  std::ptrdiff_t step) {
-  if (count == 1) return pixels[0];
-  if (count == 2) return lerp(pixels[0], pixels[step], weights[1]);
+// Σ weight · pixel over three taps or more, channel by channel.
+Color areaSum(const Color* pixels, const std::uint16_t* weights, int count, std::ptrdiff_t step) {
   std::uint32_t r = 128, g = 128, b = 128;
   for (int k = 0; k < count; ++k) {
     const Color p = pixels[k * step];
@@ -88,6 +85,14 @@ Color weightedSum(const Color* pixels, const std::uint16_t* weights, int count,
     b += (p & 0xFFu) * weights[k];
   }
   return ((r >> 8) << 16) | ((g >> 8) << 8) | (b >> 8);
+}
+
+// Σ weight · pixel over the taps; one or two (enlarged) in the loop itself.
+inline Color weightedSum(const Color* pixels, const std::uint16_t* weights, int count,
+                         std::ptrdiff_t step) {
+  if (count == 2) return lerp(pixels[0], pixels[step], weights[1]);
+  if (count == 1) return pixels[0];
+  return areaSum(pixels, weights, count, step);
 }
 
 // The source rows that view row `y` takes, mixed, for the source columns [from, to).
