@@ -20,6 +20,13 @@ ZOOM_TOLERANCE_LEVELS = 10
 WHEEL_NOTCH = 1.25
 
 
+def kept_in_view(origin, length, room):
+    """A picture narrower than the view stands centred; a wider one covers it edge to edge."""
+    if length <= room:
+        return (room - length) / 2
+    return min(max(origin, room - length), 0)
+
+
 class ZoomViewTest(CorvulineTestCase):
     def setUp(self):
         super().setUp()
@@ -98,17 +105,23 @@ class ZoomViewTest(CorvulineTestCase):
         self.screen.move_pointer(client.left + pointer[0], client.top + pointer[1])
         self.screen.run_tool("xdotool", "click", "4")
         scale = fitted[0] * WHEEL_NOTCH
-        zoomed = (scale, pointer[0] + 0.5 - (pointer[0] + 0.5 - fitted[1]) * WHEEL_NOTCH,
-                  pointer[1] + 0.5 - (pointer[1] + 0.5 - fitted[2]) * WHEEL_NOTCH)
+        zoomed = (scale,
+                  kept_in_view(pointer[0] + 0.5 - (pointer[0] + 0.5 - fitted[1]) * WHEEL_NOTCH,
+                               self.diagram.width * scale, client.width),
+                  kept_in_view(pointer[1] + 0.5 - (pointer[1] + 0.5 - fitted[2]) * WHEEL_NOTCH,
+                               self.diagram.height * scale, client.height))
         around = (pointer[0] - 80, pointer[1] - 80, pointer[0] + 80, pointer[1] + 80)
         self.assert_shows(view, zoomed, around, "the wheel did not zoom about the pointer")
 
-        # Dragging 60 to the right and 40 down moves the picture with the pointer.
+        # Dragging 60 to the right and 40 down moves the picture with the pointer, as far as it
+        # goes: across, it is narrower than the view and stays centred.
         self.screen.run_tool("xdotool", "mousedown", "1")
         self.screen.move_pointer(client.left + pointer[0] + 30, client.top + pointer[1] + 20)
         self.screen.move_pointer(client.left + pointer[0] + 60, client.top + pointer[1] + 40)
         self.screen.run_tool("xdotool", "mouseup", "1")
-        panned = (scale, zoomed[1] + 60, zoomed[2] + 40)
+        panned = (scale, zoomed[1],
+                  kept_in_view(zoomed[2] + 40, self.diagram.height * scale, client.height))
+        self.assertNotEqual(panned[2], zoomed[2])
         self.assert_shows(view, panned, around, "dragging did not pan the picture")
 
         self.screen.press("Escape")
@@ -120,6 +133,8 @@ class ZoomViewTest(CorvulineTestCase):
         self.show_diagram()
         self.screen.press("plus")
         view = self.screen.find_visible_window(VIEW_NAME)
+        # Resized once openbox has taken it in, which would otherwise place it anew.
+        self.assertEqual(wait_for(lambda: active_window(self.screen) == view), True)
         self.screen.run_tool("xdotool", "windowsize", str(view), "500", "400")
         self.assertTrue(wait_for(lambda: client_rect(self.screen, view).width == 500))
         small = client_rect(self.screen, view)
