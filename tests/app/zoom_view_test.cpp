@@ -40,6 +40,20 @@ class ZoomViewTest : public WindowTest {
     release(form, p);
   }
 
+  // Runs `steps` in the zoom view that `open` opens; fails unless every step ran.
+  void inZoomView(const std::function<void()>& open, std::vector<std::function<void()>> steps) {
+    std::size_t ran = 0;
+    for (auto& step : steps)
+      step = [inner = step, &ran] {
+        ++ran;
+        inner();
+      };
+    const std::size_t count = steps.size();
+    whileModal(std::move(steps));
+    open();
+    EXPECT_EQ(ran, count) << "the zoom view did not open, or closed before its steps ran";
+  }
+
   // Shows topic `n`'s diagram.
   void chooseTopic(int n) {
     Form1->TopicPage(kTopics[n - 1].page).BringToFront();
@@ -108,54 +122,55 @@ TEST_F(ZoomViewTest, PlusOpensTheShownPictureOnlyAndNamesItByTheModel) {
 
 TEST_F(ZoomViewTest, WheelZoomsAboutThePointerDragPansAndDoubleClickToggles) {
   chooseTopic(1);
-  whileModal({[&] {
-                const toolkit::ZoomView& v = zoom()->Picture->view();
-                const double fitted = v.scale();
-                const Point at{600, 300};
-                const double pictureX = (at.x + 0.5 - v.originX()) / v.scale();
-                send(*zoom(), platform::MouseWheel{at, 240, false, {}});
-                EXPECT_DOUBLE_EQ(v.scale(), fitted * 1.25 * 1.25);
-                EXPECT_NEAR((at.x + 0.5 - v.originX()) / v.scale(), pictureX, 1e-9);
+  inZoomView(
+      [&] { doubleClick(*Form1, centreOf(Form1->Image(1))); },
+      {[&] {
+         const toolkit::ZoomView& v = zoom()->Picture->view();
+         const double fitted = v.scale();
+         const Point at{600, 300};
+         const double pictureX = (at.x + 0.5 - v.originX()) / v.scale();
+         send(*zoom(), platform::MouseWheel{at, 240, false, {}});
+         EXPECT_DOUBLE_EQ(v.scale(), fitted * 1.25 * 1.25);
+         EXPECT_NEAR((at.x + 0.5 - v.originX()) / v.scale(), pictureX, 1e-9);
 
-                const std::vector<platform::Color> zoomed = pixelsOf(*zoom());
-                press(*zoom(), {500, 400});
-                send(*zoom(), platform::MouseMove{{470, 390}});
-                release(*zoom(), {470, 390});
-                // What was at (530, 410) is now at (500, 400).
-                const int width = zoom()->clientWidth();
-                EXPECT_TRUE(
-                    sameColour(pixelsOf(*zoom())[400 * width + 500], zoomed[410 * width + 530]));
+         const std::vector<platform::Color> zoomed = pixelsOf(*zoom());
+         press(*zoom(), {500, 400});
+         send(*zoom(), platform::MouseMove{{470, 390}});
+         release(*zoom(), {470, 390});
+         // What was at (530, 410) is now at (500, 400).
+         const int width = zoom()->clientWidth();
+         EXPECT_TRUE(sameColour(pixelsOf(*zoom())[400 * width + 500], zoomed[410 * width + 530]));
 
-                press(*zoom(), at);
-                release(*zoom(), at);
-                press(*zoom(), at, 2);
-                EXPECT_TRUE(v.fitted()) << "a double click on a zoomed picture fits it";
-                release(*zoom(), at);
-                press(*zoom(), at);
-                release(*zoom(), at);
-                press(*zoom(), at, 2);
-                EXPECT_DOUBLE_EQ(v.scale(), fitted * 3);
-                release(*zoom(), at);
-              },
-              [&] {
-                const toolkit::ZoomView& v = zoom()->Picture->view();
-                key(*zoom(), Key::Zero);
-                EXPECT_TRUE(v.fitted());
-                key(*zoom(), Key::Plus);
-                key(*zoom(), Key::Right);
-                const double x = v.originX();
-                key(*zoom(), Key::Minus);
-                EXPECT_TRUE(v.fitted());
-                EXPECT_LT(x, v.originX()) << "the right arrow moved the picture left";
-                send(*zoom(), platform::CloseRequest{});
-              }});
-  doubleClick(*Form1, centreOf(Form1->Image(1)));
+         press(*zoom(), at);
+         release(*zoom(), at);
+         press(*zoom(), at, 2);
+         EXPECT_TRUE(v.fitted()) << "a double click on a zoomed picture fits it";
+         release(*zoom(), at);
+         press(*zoom(), at);
+         release(*zoom(), at);
+         press(*zoom(), at, 2);
+         EXPECT_DOUBLE_EQ(v.scale(), fitted * 3);
+         release(*zoom(), at);
+       },
+       [&] {
+         const toolkit::ZoomView& v = zoom()->Picture->view();
+         key(*zoom(), Key::Zero);
+         EXPECT_TRUE(v.fitted());
+         key(*zoom(), Key::Plus);
+         key(*zoom(), Key::Right);
+         const double x = v.originX();
+         key(*zoom(), Key::Minus);
+         EXPECT_TRUE(v.fitted());
+         EXPECT_LT(x, v.originX()) << "the right arrow moved the picture left";
+         send(*zoom(), platform::CloseRequest{});
+       }});
   EXPECT_EQ(app().activeForm(), Form1);
 }
 
 TEST_F(ZoomViewTest, ResizingRefitsThePictureAndKeepsTheCloseButtonInTheCorner) {
   chooseTopic(2);
-  whileModal({[&] {
+  inZoomView([&] { doubleClick(*Form1, centreOf(Form1->Image(2))); },
+             {[&] {
                 display().resizeWindow(zoom()->windowId(), {640, 400});
                 pump();
                 EXPECT_EQ(zoom()->Picture->view().pictureRect(), (Rect{120, 0, 400, 400}));
@@ -163,23 +178,22 @@ TEST_F(ZoomViewTest, ResizingRefitsThePictureAndKeepsTheCloseButtonInTheCorner) 
                 EXPECT_EQ(zoom()->surface().width, 640);
               },
               [&] { click(*zoom()->CloseButton); }});
-  doubleClick(*Form1, centreOf(Form1->Image(2)));
   EXPECT_EQ(app().activeForm(), Form1);
 }
 
 TEST_F(ZoomViewTest, AScreenReaderIsToldThePictureByNameAndTheCloseButton) {
   chooseTopic(3);
-  whileModal({[&] {
-    const auto& seen = zoom()->describedControls();
-    const auto has = [&](platform::AccessibleRole role, const std::string& name) {
-      return std::any_of(seen.begin(), seen.end(),
-                         [&](const auto& c) { return c.role == role && c.name == name; });
-    };
-    EXPECT_TRUE(has(platform::AccessibleRole::Picture, std::string(kTopics[2].caption)));
-    EXPECT_TRUE(has(platform::AccessibleRole::Button, "Close"));
-    key(*zoom(), Key::Escape);
-  }});
-  doubleClick(*Form1, centreOf(Form1->Image(3)));
+  inZoomView([&] { doubleClick(*Form1, centreOf(Form1->Image(3))); }, {[&] {
+               const auto& seen = zoom()->describedControls();
+               const auto has = [&](platform::AccessibleRole role, const std::string& name) {
+                 return std::any_of(seen.begin(), seen.end(), [&](const auto& c) {
+                   return c.role == role && c.name == name;
+                 });
+               };
+               EXPECT_TRUE(has(platform::AccessibleRole::Picture, std::string(kTopics[2].caption)));
+               EXPECT_TRUE(has(platform::AccessibleRole::Button, "Close"));
+               key(*zoom(), Key::Escape);
+             }});
 }
 
 }  // namespace
