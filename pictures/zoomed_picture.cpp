@@ -104,6 +104,49 @@ void mixRows(const PixelSurface& source, const Taps& ty, int from, int to,
   for (int x = from; x < to; ++x) out[x - from] = weightedSum(base + x, w, ty.count, step);
 }
 
+// One view pixel of an enlarged picture along an axis: the source pixel at or before its centre
+// and the weight of the next one, in 1/256.
+struct Pair {
+  int first;
+  std::uint32_t weight;
+};
+
+std::vector<Pair> pairsOf(const std::vector<Taps>& taps) {
+  std::vector<Pair> pairs;
+  pairs.reserve(taps.size());
+  for (const Taps& t : taps) pairs.push_back({t.first, t.count == 2 ? t.weight[1] : 0U});
+  return pairs;
+}
+
+// The enlarged picture: each view row mixes two source rows into `mixed` (once for a run of
+// rows that sample the same), then each pixel two neighbours of that, written in place.
+void drawEnlarged(const PixelSurface& source, toolkit::Canvas& canvas, const Rect& drawn,
+                  const std::vector<Taps>& columnTaps, const std::vector<Taps>& rowTaps) {
+  const std::vector<Pair> columns = pairsOf(columnTaps);
+  const std::vector<Pair> rows = pairsOf(rowTaps);
+  const int from = columns.front().first;
+  const int to = std::min(columns.back().first + 2, source.width());
+  // One pixel more, so that the last column's pair (weight 0) has a second pixel too.
+  std::vector<Color> mixed(static_cast<std::size_t>(to - from + 1));
+  Pair previous{-1, 0};
+  for (int y = 0; y < drawn.height; ++y) {
+    const Pair ty = rows[static_cast<std::size_t>(y)];
+    if (ty.first != previous.first || ty.weight != previous.weight) {
+      const Color* upper = source.row(ty.first) + from;
+      const Color* lower = source.row(std::min(ty.first + 1, source.height() - 1)) + from;
+      for (int x = 0; x < to - from; ++x) mixed[x] = lerp(upper[x], lower[x], ty.weight);
+      mixed[to - from] = mixed[to - from - 1];
+      previous = ty;
+    }
+    Color* out = canvas.pixelAt(drawn.left, drawn.top + y);
+    const Color* base = mixed.data() - from;
+    for (int x = 0; x < drawn.width; ++x) {
+      const Pair tx = columns[static_cast<std::size_t>(x)];
+      out[x] = lerp(base[tx.first], base[tx.first + 1], tx.weight);
+    }
+  }
+}
+
 bool sameTaps(const Taps& a, const Taps& b) {
   return a.first == b.first && a.count == b.count && a.weight[1] == b.weight[1] && a.area == b.area;
 }
@@ -142,6 +185,10 @@ void drawZoomed(const PixelSurface& source, toolkit::Canvas& canvas, const ZoomP
       tapsAlong(drawn.left, drawn.right(), placement.originX, s, source.width());
   const std::vector<Taps> rows =
       tapsAlong(drawn.top, drawn.bottom(), placement.originY, s, source.height());
+  if (s >= 1) {
+    drawEnlarged(source, canvas, drawn, columns, rows);
+    return;
+  }
   // Only the source columns the view shows are mixed.
   const int from = columns.front().first;
   const int to = columns.back().first + columns.back().count;
