@@ -1,9 +1,11 @@
 #include "main_window/form1.h"
 
+#include <algorithm>
 #include <string>
 
 #include "about_window/form2.h"
 #include "pictures/embedded_pictures.h"
+#include "pictures/zoom_form.h"
 #include "settings/settings.h"
 #include "test_point_window/form3.h"
 
@@ -52,6 +54,7 @@ void TForm1::build() {
   Button2 = &place(add<toolkit::TButton>("Button2"), {96, 432, 75, 25});
   Button2->setCaption("ABOUT");
   Button2->OnClick = [](toolkit::TControl* sender) { Form1->Button2Click(sender); };
+  OnKeyDown = [](const platform::KeyDown& key) { return Form1->FormKeyDown(key); };
 }
 
 void TForm1::buildDiagramFrames() {
@@ -61,6 +64,7 @@ void TForm1::buildDiagramFrames() {
     panels_[n - 1] = &frame;
     images_[n - 1] = &pictures::addImage(frame, "Form1", numbered("Image", n), {0, 0, 449, 449});
     images_[n - 1]->setAccessibleName(std::string(kTopics[n - 1].caption));
+    images_[n - 1]->OnDblClick = [](toolkit::TControl* sender) { Form1->ImageDblClick(sender); };
   }
 }
 
@@ -79,6 +83,26 @@ void TForm1::buildCover() {
 
 toolkit::TPanel& TForm1::TopicPage(int page) const {
   return page == 1 ? *TopicPage1 : page == 2 ? *TopicPage2 : *TopicPage3;
+}
+
+pictures::TImage* TForm1::seenDiagram() const {
+  const auto& frames = windowedChildren();
+  for (auto it = frames.rbegin(); it != frames.rend(); ++it) {
+    if (*it == Cover1) return nullptr;
+    const auto frame = std::find(panels_.begin(), panels_.end(), *it);
+    if (frame != panels_.end()) return images_[frame - panels_.begin()];
+  }
+  return nullptr;
+}
+
+void TForm1::ImageDblClick(toolkit::TControl* sender) {
+  pictures::showZoomView(static_cast<const pictures::TImage&>(*sender), *this);
+}
+
+bool TForm1::FormKeyDown(const platform::KeyDown& key) {
+  if (key.key != platform::Key::Plus || key.modifiers.ctrl || key.modifiers.alt) return false;
+  if (pictures::TImage* diagram = seenDiagram()) pictures::showZoomView(*diagram, *this);
+  return true;
 }
 
 // "BB5 TP": the test-point window, modally.

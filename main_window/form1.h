@@ -58,6 +58,9 @@ class TForm1 : public toolkit::TForm {
   void Panah2Click(toolkit::TControl* sender);
   void Panah3Click(toolkit::TControl* sender);
   void Image61Click(toolkit::TControl* sender);
+  // A double click on a diagram, and + while one shows: the diagram in a zoom view.
+  void ImageDblClick(toolkit::TControl* sender);
+  bool FormKeyDown(const platform::KeyDown& key);
 
  private:
   void buildDiagramFrames();
@@ -65,6 +68,8 @@ class TForm1 : public toolkit::TForm {
   // The topic pages, their arrows and their topics (topic_pages.cpp).
   toolkit::TPanel& buildTopicPage(const char* name, int page);
   void buildTopics(toolkit::TPanel& page, int pageNumber);
+  // The diagram the diagram area shows, or null while the cover is up.
+  pictures::TImage* seenDiagram() const;
 
   std::array<toolkit::TPanel*, kTopicCount> panels_{};
   std::array<pictures::TImage*, kTopicCount> images_{};

@@ -46,8 +46,9 @@ struct IconImage {
 };
 
 // What a window is to the desktop: the main window is the program's one taskbar entry and can
-// be minimised; a dialog stays with the main window and only moves and closes.
-enum class WindowRole { Main, Dialog };
+// be minimised; a dialog stays with the main window and only moves and closes; a viewer is a
+// dialog that the user may also resize and maximise.
+enum class WindowRole { Main, Dialog, Viewer };
 
 // The operating system's windows and input, as the toolkit needs them: the one contract between
 // the toolkit (toolkit/) and the system. Each adapter is a folder of its own (platform/xcb/,
@@ -63,7 +64,11 @@ enum class WindowRole { Main, Dialog };
 //   title bar included, on the screen, in pixels; where the window has no frame, of its client
 //   area. createWindow's rectangle is that corner and the client area's size; setPosition takes
 //   that corner and Moved reports it, so a window hidden and shown again at the place Moved
-//   gave comes back where the user dragged it. Windows are of fixed size.
+//   gave comes back where the user dragged it. Main and Dialog windows are of fixed size.
+// - A Viewer window can be resized and maximised by the user and the desktop; it has a minimum
+//   client size of 160 × 120. Each change of its client area's size sends Resized with the new
+//   size, and from then on windowSurface gives pixels of that size, which the toolkit draws
+//   whole (the adapter sends no Exposed for it).
 // - setModalFor gives a window the owner it stays above while it shows. The toolkit calls it
 //   only while the window is hidden, before show: where the system fixes an owner when the window
 //   is made or changes it only on a hidden window (Win32: CreateWindowEx's parent, later
@@ -87,11 +92,19 @@ enum class WindowRole { Main, Dialog };
 //   MouseDown::clicks is 2 for the second press of a double click, by the system's own rule
 //   where it has one, else by ClickCounter (click_counter.h) with the desktop's double-click time
 //   and distance; a third press counts 1 again.
+// - MouseMove while a button pressed in the window is held, in client coordinates, also
+//   outside the window; none while no button is held. Moves that pile up while the toolkit is
+//   busy may arrive as one, the last position.
+// - MouseWheel for the wheel (vertical and, where there is one, horizontal) and a trackpad's
+//   scroll over the window, at the pointer, in units of 120 a notch, with the modifiers; a
+//   trackpad's pinch, where the system reports one, as a vertical turn with Ctrl.
 // - CaptureLost when the system takes the mouse away while a button is held (another window's
 //   grab, a lost focus, a gesture): the press then ends without a click.
-// - KeyDown for Tab, Enter, Space, Escape, the arrows and F4 with Shift, Ctrl and Alt; any other
-//   key as Key::Other. A held key's first press has repeat false and the system's repeats come
-//   with repeat true, so that the toolkit moves the focus on them but clicks nothing.
+// - KeyDown for Tab, Enter, Space, Escape, the arrows and F4 with Shift, Ctrl and Alt; Plus,
+//   Minus and Zero for the keys that type "+", "-" and "0", on the main keyboard (whatever
+//   Shift the layout needs for them) and the keypad; any other key as Key::Other. A held key's
+//   first press has repeat false and the system's repeats come with repeat true, so that the
+//   toolkit moves the focus on them but clicks nothing.
 // - CloseRequest for the close box, the window manager's close and Alt+F4 where the system turns
 //   it into one (then it never arrives as a key too); Activated when the user or the desktop
 //   activates the window; Moved when the user moved it.

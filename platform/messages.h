@@ -12,7 +12,9 @@ namespace platform {
 
 enum class MouseButton { Left, Right, Middle };
 
-enum class Key { Tab, Enter, Space, Escape, Left, Right, Up, Down, F4, Other };
+// Plus, Minus and Zero are the keys that type "+", "-" and "0", on the main keyboard (with
+// Shift where the layout needs it) or the keypad.
+enum class Key { Tab, Enter, Space, Escape, Left, Right, Up, Down, F4, Plus, Minus, Zero, Other };
 
 struct Modifiers {
   bool shift = false;
@@ -36,6 +38,28 @@ struct KeyDown {
   Key key = Key::Other;
   Modifiers modifiers;
   bool repeat = false;  // the key is held and the system repeats it
+};
+
+// The pointer moved while a button is held after a press in the window (also outside it: the
+// window keeps the mouse until the release).
+struct MouseMove {
+  Point position;
+};
+
+// The wheel turned, or a trackpad scrolled or pinched, over the window. `delta` is in units of
+// 120 a notch (finer devices send less), positive away from the user (up) or, horizontal,
+// to the right. A trackpad's pinch comes as a vertical turn with Ctrl held, positive to enlarge.
+struct MouseWheel {
+  Point position;  // the pointer, in client coordinates
+  int delta = 0;
+  bool horizontal = false;
+  Modifiers modifiers;
+};
+
+// A resizable window's client area changed size (the user, maximising, the desktop); the
+// window's surface has that size from now on.
+struct Resized {
+  Size size;
 };
 
 // The window lost the mouse while a button was held on it (another window or the system took
@@ -66,6 +90,6 @@ struct Quit {};
 struct SchemeChanged {};
 
 using Message = std::variant<MouseDown, MouseUp, KeyDown, CaptureLost, CloseRequest, Activated,
-                             Exposed, Moved, Quit, SchemeChanged>;
+                             Exposed, Moved, Quit, SchemeChanged, MouseMove, MouseWheel, Resized>;
 
 }  // namespace platform

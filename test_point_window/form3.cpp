@@ -1,8 +1,10 @@
 #include "test_point_window/form3.h"
 
+#include <algorithm>
 #include <string>
 
 #include "pictures/embedded_pictures.h"
+#include "pictures/zoom_form.h"
 #include "settings/settings.h"
 
 TForm3* Form3 = nullptr;
@@ -30,6 +32,7 @@ void TForm3::build() {
   Panel15 = &add<toolkit::TPanel>("Panel15");
   Panel15->setBounds(kPhotographArea.left, kPhotographArea.top, kPhotographArea.width,
                      kPhotographArea.height);
+  OnKeyDown = [](const platform::KeyDown& key) { return Form3->FormKeyDown(key); };
 }
 
 toolkit::TPanel& TForm3::addPhotographFrame(int n) {
@@ -42,6 +45,7 @@ toolkit::TPanel& TForm3::addPhotographFrame(int n) {
   // A screen reader names the photograph by the models of its button.
   for (const TTestPointEntry& entry : kTestPoints)
     if (entry.frame == n) images_[n - 1]->setAccessibleName(std::string(entry.caption));
+  images_[n - 1]->OnDblClick = [](toolkit::TControl* sender) { Form3->ImageDblClick(sender); };
   return frame;
 }
 
@@ -62,4 +66,24 @@ void TForm3::ModelButtonClick(const TTestPointEntry& entry) {
 
 void TForm3::Button1Click(toolkit::TControl*) {
   Form3->Close();
+}
+
+pictures::TImage* TForm3::seenPhotograph() const {
+  const auto& frames = windowedChildren();
+  for (auto it = frames.rbegin(); it != frames.rend(); ++it) {
+    if (*it == Panel15) return nullptr;
+    const auto frame = std::find(panels_.begin(), panels_.end(), *it);
+    if (frame != panels_.end()) return images_[frame - panels_.begin()];
+  }
+  return nullptr;
+}
+
+void TForm3::ImageDblClick(toolkit::TControl* sender) {
+  pictures::showZoomView(static_cast<const pictures::TImage&>(*sender), *this);
+}
+
+bool TForm3::FormKeyDown(const platform::KeyDown& key) {
+  if (key.key != platform::Key::Plus || key.modifiers.ctrl || key.modifiers.alt) return false;
+  if (pictures::TImage* photograph = seenPhotograph()) pictures::showZoomView(*photograph, *this);
+  return true;
 }

@@ -32,10 +32,15 @@ class TForm3 : public toolkit::TForm {
   void ModelButtonClick(const TTestPointEntry& entry);
   // "EXIT".
   void Button1Click(toolkit::TControl* sender);
+  // A double click on a photograph, and + while one shows: the photograph in a zoom view.
+  void ImageDblClick(toolkit::TControl* sender);
+  bool FormKeyDown(const platform::KeyDown& key);
 
  private:
   toolkit::TPanel& addPhotographFrame(int n);
   void buildModelButtons();
+  // The photograph the stack shows, or null while the blank frame is up.
+  pictures::TImage* seenPhotograph() const;
 
   std::array<toolkit::TPanel*, kTestPointCount> panels_{};
   std::array<pictures::TImage*, kTestPointCount> images_{};

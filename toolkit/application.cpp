@@ -358,8 +358,9 @@ std::vector<TForm*> TApplication::disableFormsExcept(const TForm& form) {
     f->cancelCapture();  // a press held on it ends without a click
     disabled.push_back(f.get());
   }
-  if (display_ && mainForm_ != nullptr && &form != mainForm_ && mainForm_->visible())
-    display_->setModalFor(form.windowId(), mainForm_->windowId());
+  TForm* owner = form.ownerForm() != nullptr ? form.ownerForm() : mainForm_;
+  if (display_ && owner != nullptr && &form != owner && owner->visible())
+    display_->setModalFor(form.windowId(), owner->windowId());
   return disabled;
 }
 
@@ -389,10 +390,10 @@ void TApplication::formCaptionChanged(TForm& form) {
     display_->setCaption(form.windowId(), form.caption());
 }
 
-int TApplication::showTransientModal(TForm& form) {
+int TApplication::showTransientModal(TForm& form, WindowRole role) {
   if (display_) {
     const Rect r{form.left(), form.top(), form.clientWidth(), form.clientHeight()};
-    form.setWindowId(display_->createWindow(form.caption(), r, WindowRole::Dialog));
+    form.setWindowId(display_->createWindow(form.caption(), r, role));
     if (!icon_.argb.empty()) display_->setIcon(form.windowId(), icon_);
   }
   transient_.push_back(&form);

@@ -107,9 +107,9 @@ class TApplication {
   void formHidden(TForm& form);
   void formCaptionChanged(TForm& form);
 
-  // Shows `form`, which the application does not own (a message box), modally in a window of its
-  // own that goes with it; returns its ModalResult.
-  int showTransientModal(TForm& form);
+  // Shows `form`, which the application does not own (a message box, a picture's zoom view),
+  // modally in a window of its own of `role` that goes with it; returns its ModalResult.
+  int showTransientModal(TForm& form, WindowRole role = WindowRole::Dialog);
 
  private:
   void buildForm(TForm& form);

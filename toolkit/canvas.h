@@ -38,6 +38,10 @@ class Canvas {
   // Blends `c` over the pixel at x, y with coverage 0..255 (text glyphs).
   void blendPixel(int x, int y, Color c, std::uint8_t coverage);
 
+  // The pixel at x, y itself, for code that writes a run of pixels in place (a row of a zoomed
+  // picture): only the part of the row inside the clip may be written.
+  Color* pixelAt(int x, int y) const { return surface_.row(y + originY_) + x + originX_; }
+
   // Copies rows of 0x00RRGGBB pixels; `rows` is width × height with `stride` pixels a row.
   void drawPixels(int x, int y, const Color* rows, int width, int height, int stride);
 

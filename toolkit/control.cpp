@@ -88,6 +88,7 @@ void TControl::scaleBy(int numerator, int denominator) {
 
 void TGraphicControl::mouseDown(const MouseDown& m) {
   if (m.clicks == 1) press_.press(m);
+  if (m.clicks == 2 && m.button == MouseButton::Left && OnDblClick) OnDblClick(this);
 }
 
 void TGraphicControl::mouseUp(const MouseUp& m) {

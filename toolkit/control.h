@@ -56,6 +56,8 @@ class TControl {
   void setCaption(std::string caption);
 
   TNotifyEvent OnClick;
+  // The second press of a double click with the left button (a double tap).
+  TNotifyEvent OnDblClick;
 
   // This control's top-left corner in its form's client coordinates.
   Point originInForm() const;
@@ -72,6 +74,10 @@ class TControl {
   virtual bool wantsCapture() const { return false; }
   virtual void mouseDown(const MouseDown&) {}
   virtual void mouseUp(const MouseUp&) {}
+  // The pointer moved while this control holds the mouse (wantsCapture).
+  virtual void mouseMove(const MouseMove&) {}
+  // The wheel turned over this control.
+  virtual void mouseWheel(const MouseWheel&) {}
   // The capture this control held ends without a release: a press ends without a click.
   virtual void captureLost() {}
 

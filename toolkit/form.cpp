@@ -203,6 +203,13 @@ void TForm::handleMessage(const Message& message) {
                  },
                  [&](const Quit&) { application_.Terminate(); },
                  [](const SchemeChanged&) {},  // the application's, never queued for a form
+                 [&](const MouseMove& m) {
+                   if (takesInput) handleMouseMove(m);
+                 },
+                 [&](const MouseWheel& m) {
+                   if (takesInput) handleMouseWheel(m);
+                 },
+                 [&](const Resized& r) { handleResized(r); },
              },
              message);
 }
@@ -238,6 +245,28 @@ void TForm::handleMouseUp(const MouseUp& m) {
   target->mouseUp(local);
 }
 
+void TForm::handleMouseMove(const MouseMove& m) {
+  if (capture_ == nullptr) return;
+  MouseMove local = m;
+  local.position = localTo(*capture_, m.position);
+  capture_->mouseMove(local);
+}
+
+void TForm::handleMouseWheel(const MouseWheel& m) {
+  TControl* target = controlAt(m.position);
+  if (target == nullptr || target == this) return;
+  MouseWheel local = m;
+  local.position = localTo(*target, m.position);
+  target->mouseWheel(local);
+}
+
+void TForm::handleResized(const Resized& r) {
+  if (r.size == Size{width(), height()}) return;
+  setBounds(left(), top(), r.size.width, r.size.height);
+  invalidate();
+  resized(r.size);
+}
+
 void TForm::handleKey(const KeyDown& k) {
   if (k.key == Key::F4 && k.modifiers.alt && !k.modifiers.ctrl) {
     // Held down, Alt+F4 closes one window: its repeats would reach the window below and close
@@ -246,6 +275,7 @@ void TForm::handleKey(const KeyDown& k) {
     return;
   }
   if (activeControl_ != nullptr && activeControl_->keyDown(k)) return;
+  if (OnKeyDown && OnKeyDown(k)) return;
   switch (k.key) {
     case Key::Tab:
       if (!k.modifiers.ctrl && !k.modifiers.alt) selectNext(!k.modifiers.shift);

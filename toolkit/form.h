@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -62,6 +63,10 @@ class TForm : public TWinControl {
   // take input again.
   int ShowModal();
   bool isModal() const { return modal_; }
+  // The window a modal showing of this one belongs to, whose windows take no input meanwhile;
+  // the main form when none is set.
+  TForm* ownerForm() const { return owner_; }
+  void setOwnerForm(TForm* owner) { owner_ = owner; }
   int ModalResult() const { return modalResult_; }
   void setModalResult(int result) { modalResult_ = result; }
 
@@ -78,6 +83,9 @@ class TForm : public TWinControl {
   void selectNextSibling(TWinControl* control, bool forward);
 
   void handleMessage(const Message& message);
+  // Keys that the focused control left unused, before the window's own (Tab, arrows among
+  // siblings): returns true when it used the key.
+  std::function<bool(const KeyDown&)> OnKeyDown;
   // The control holding the mouse loses it: its press ends without a click. Called when the
   // window hides, is disabled or the system takes the mouse away.
   void cancelCapture();
@@ -114,10 +122,15 @@ class TForm : public TWinControl {
  protected:
   void scaleBy(int numerator, int denominator) override;
   void captionChanged() override;
+  // The client area took `size` (a resizable window): the form has that size and is invalid.
+  virtual void resized(Size /*size*/) {}
 
  private:
   void handleMouseDown(const MouseDown& m);
   void handleMouseUp(const MouseUp& m);
+  void handleMouseMove(const MouseMove& m);
+  void handleMouseWheel(const MouseWheel& m);
+  void handleResized(const Resized& r);
   void handleKey(const KeyDown& k);
   void endModal(const std::vector<TForm*>& disabled, TForm* previous);
 
@@ -125,6 +138,7 @@ class TForm : public TWinControl {
   Color color_;
   TWinControl* activeControl_ = nullptr;
   TControl* capture_ = nullptr;
+  TForm* owner_ = nullptr;
   bool active_ = false;
   bool modal_ = false;
   bool picturesFollowScale_ = false;

@@ -80,6 +80,15 @@ void MemoryDisplay::setModalFor(WindowId modal, WindowId parent) {
   w->modalFor = parent;
 }
 
+void MemoryDisplay::resizeWindow(WindowId id, Size size) {
+  Window* w = find(id);
+  if (w == nullptr || w->role != WindowRole::Viewer)
+    throw std::logic_error("only a viewer window can be resized");
+  w->rect.width = size.width;
+  w->rect.height = size.height;
+  queue(id, Resized{size});
+}
+
 SurfaceView MemoryDisplay::windowSurface(WindowId id) {
   Window* w = find(id);
   if (w == nullptr || refusePixels_) return {};

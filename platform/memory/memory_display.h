@@ -11,6 +11,10 @@
 //  [x] keys with Shift, Ctrl and Alt; a held key's repeats marked as repeat
 //  [x] CaptureLost when the system takes the mouse away
 //  [x] CloseRequest, Activated, Moved
+//  [x] resizable viewer windows, Resized with pixels of the new size
+//        as the test resizes them
+//  [x] pointer motion while a button is held; the wheel and a trackpad's scroll
+//  [x] keys +, - and 0 on the main keyboard and the keypad
 //  [x] Quit when the session ends
 //  [x] the screen's size
 //  [x] the work area of a monitor and the frame around a window
@@ -104,6 +108,9 @@ class MemoryDisplay : public Display {
   void setFrameInsets(const FrameInsets& frame) { frame_ = frame; }
   void setPixelsPerInch(int ppi) { pixelsPerInch_ = ppi; }
   void setBitsPerPixel(int bpp) { bitsPerPixel_ = bpp; }
+  // The user resized viewer window `id` to a client area of `size`: queues Resized, and its
+  // pixels take that size at the next windowSurface. Windows of other roles are of fixed size.
+  void resizeWindow(WindowId id, Size size);
   // While `refuse` holds, windows get no pixels, as when memory runs out.
   void refuseWindowPixels(bool refuse) { refusePixels_ = refuse; }
   // While `on` holds, the display keeps what each window's controls are described as, as a

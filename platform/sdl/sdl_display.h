@@ -13,6 +13,9 @@
 //  [x] CaptureLost when the system takes the mouse away
 //        on a lost focus
 //  [x] CloseRequest, Activated, Moved
+//  [ ] resizable viewer windows, Resized with pixels of the new size
+//  [ ] pointer motion while a button is held; the wheel and a trackpad's scroll
+//  [ ] keys +, - and 0 on the main keyboard and the keypad
 //  [x] Quit when the session ends
 //  [x] the screen's size
 //  [x] the work area of a monitor and the frame around a window

@@ -14,6 +14,9 @@
 //        a gesture the browser takes over comes as a release outside the window, which clicks
 //        nothing
 //  [x] CloseRequest, Activated, Moved
+//  [ ] resizable viewer windows, Resized with pixels of the new size
+//  [ ] pointer motion while a button is held; the wheel and a trackpad's scroll
+//  [ ] keys +, - and 0 on the main keyboard and the keypad
 //  [ ] Quit when the session ends
 //        a page has no session to end
 //  [x] the screen's size

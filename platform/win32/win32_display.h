@@ -1,7 +1,7 @@
 #pragma once
 
-// The adapter between the toolkit and Windows, over plain Win32 and GDI. The files of this folder are
-// the only ones that include <windows.h>.
+// The adapter between the toolkit and Windows, over plain Win32 and GDI. The files of this folder
+// are the only ones that include <windows.h>.
 //
 // What it implements of the display contract (platform/display.h):
 //  [x] windows of fixed size at their place, caption, icon, main and dialog roles
@@ -13,6 +13,9 @@
 //  [x] CaptureLost when the system takes the mouse away
 //        WM_CAPTURECHANGED, WM_CANCELMODE
 //  [x] CloseRequest, Activated, Moved
+//  [ ] resizable viewer windows, Resized with pixels of the new size
+//  [ ] pointer motion while a button is held; the wheel and a trackpad's scroll
+//  [ ] keys +, - and 0 on the main keyboard and the keypad
 //  [x] Quit when the session ends
 //  [x] the screen's size
 //  [x] the work area of a monitor and the frame around a window

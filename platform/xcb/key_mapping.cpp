@@ -32,6 +32,15 @@ Key keyOfKeysym(std::uint32_t keysym) {
       return Key::Down;
     case XKB_KEY_F4:
       return Key::F4;
+    case XKB_KEY_plus:
+    case XKB_KEY_KP_Add:
+      return Key::Plus;
+    case XKB_KEY_minus:
+    case XKB_KEY_KP_Subtract:
+      return Key::Minus;
+    case XKB_KEY_0:
+    case XKB_KEY_KP_0:
+      return Key::Zero;
     default:
       return Key::Other;
   }

@@ -25,8 +25,22 @@ constexpr std::uint32_t northWestGravity = 1;
 
 // _MOTIF_WM_HINTS fields.
 enum : std::uint32_t { MwmFunctions = 1 << 0, MwmDecorations = 1 << 1 };
-enum : std::uint32_t { MwmFuncMove = 1 << 2, MwmFuncMinimize = 1 << 3, MwmFuncClose = 1 << 5 };
-enum : std::uint32_t { MwmDecorBorder = 1 << 1, MwmDecorTitle = 1 << 3, MwmDecorMenu = 1 << 4 };
+enum : std::uint32_t {
+  MwmFuncResize = 1 << 1,
+  MwmFuncMove = 1 << 2,
+  MwmFuncMinimize = 1 << 3,
+  MwmFuncMaximize = 1 << 4,
+  MwmFuncClose = 1 << 5,
+};
+enum : std::uint32_t {
+  MwmDecorBorder = 1 << 1,
+  MwmDecorResizeHandle = 1 << 2,
+  MwmDecorTitle = 1 << 3,
+  MwmDecorMenu = 1 << 4,
+  MwmDecorMaximize = 1 << 6,
+};
+// The smallest client area of a viewer (display.h).
+constexpr std::uint32_t viewerMinWidth = 160, viewerMinHeight = 120;
 
 constexpr std::uint32_t netWmStateAdd = 1;
 constexpr std::uint32_t sourceApplication = 1;
@@ -50,14 +64,18 @@ void WindowHints::setText(xcb_window_t w, xcb_atom_t property, xcb_atom_t type,
                       static_cast<std::uint32_t>(text.size()), text.data());
 }
 
-void WindowHints::setPlacement(xcb_window_t w, const Rect& r) const {
+void WindowHints::setPlacement(xcb_window_t w, const Rect& r, WindowRole role) const {
+  // A viewer has a smallest size and no largest; the other windows are of fixed size.
+  const bool resizable = role == WindowRole::Viewer;
   std::array<std::uint32_t, 18> hints{};
   hints[0] = UserPosition | UserSize | ProgramPosition | ProgramSize | ProgramMinSize |
-             ProgramMaxSize | ProgramWinGravity;
+             (resizable ? 0U : std::uint32_t{ProgramMaxSize}) | ProgramWinGravity;
   hints[1] = static_cast<std::uint32_t>(r.left);
   hints[2] = static_cast<std::uint32_t>(r.top);
-  hints[3] = hints[5] = hints[7] = static_cast<std::uint32_t>(r.width);
-  hints[4] = hints[6] = hints[8] = static_cast<std::uint32_t>(r.height);
+  hints[3] = hints[7] = static_cast<std::uint32_t>(r.width);
+  hints[4] = hints[8] = static_cast<std::uint32_t>(r.height);
+  hints[5] = resizable ? viewerMinWidth : hints[3];
+  hints[6] = resizable ? viewerMinHeight : hints[4];
   hints[17] = northWestGravity;
   setCardinals(w, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, hints.data(), hints.size());
 }
@@ -96,14 +114,23 @@ void WindowHints::setProcess(xcb_window_t w) const {
 // managers list no maximize action. openbox still draws a maximize box on every window, whatever
 // the size hints, the Motif functions and decorations (listed or "all but") and the window type
 // say; only its theme's title layout takes the box away, and a click on it does nothing here.
+// A viewer is a normal window (window managers take the maximize action from dialogs), kept
+// above its owner by WM_TRANSIENT_FOR and the modal state, which can be resized and maximized.
 void WindowHints::setRole(xcb_window_t w, WindowRole role) const {
   const bool main = role == WindowRole::Main;
-  const xcb_atom_t type = atoms_[main ? Atom::NetWmWindowTypeNormal : Atom::NetWmWindowTypeDialog];
+  const bool viewer = role == WindowRole::Viewer;
+  const xcb_atom_t type =
+      atoms_[main || viewer ? Atom::NetWmWindowTypeNormal : Atom::NetWmWindowTypeDialog];
   setCardinals(w, atoms_[Atom::NetWmWindowType], XCB_ATOM_ATOM, &type, 1);
-  const std::uint32_t functions =
-      MwmFuncMove | MwmFuncClose | (main ? std::uint32_t{MwmFuncMinimize} : 0U);
-  const std::array<std::uint32_t, 5> motif = {MwmFunctions | MwmDecorations, functions,
-                                              MwmDecorBorder | MwmDecorTitle | MwmDecorMenu, 0, 0};
+  std::uint32_t functions = MwmFuncMove | MwmFuncClose;
+  std::uint32_t decorations = MwmDecorBorder | MwmDecorTitle | MwmDecorMenu;
+  if (main) functions |= MwmFuncMinimize;
+  if (viewer) {
+    functions |= MwmFuncResize | MwmFuncMaximize;
+    decorations |= MwmDecorResizeHandle | MwmDecorMaximize;
+  }
+  const std::array<std::uint32_t, 5> motif = {MwmFunctions | MwmDecorations, functions, decorations,
+                                              0, 0};
   setCardinals(w, atoms_[Atom::MotifWmHints], atoms_[Atom::MotifWmHints], motif.data(),
                motif.size());
 }

@@ -17,7 +17,7 @@ class WindowHints {
       : connection_(connection), atoms_(atoms) {}
 
   // Fixed size at a position the program chose (min = max), north-west gravity.
-  void setPlacement(xcb_window_t w, const Rect& r) const;
+  void setPlacement(xcb_window_t w, const Rect& r, WindowRole role) const;
   void setCaption(xcb_window_t w, const std::string& caption) const;
   // WM_CLASS (lower-case instance, the title as class), WM_ICON_NAME and _NET_WM_ICON_NAME.
   void setApplication(xcb_window_t w, const std::string& title) const;

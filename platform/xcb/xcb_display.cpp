@@ -26,6 +26,7 @@
 #include "platform/xcb/atoms.h"
 #include "platform/xcb/detectable_auto_repeat.h"
 #include "platform/xcb/held_keys.h"
+#include "platform/xcb/key_mapping.h"
 #include "platform/xcb/keyboard.h"
 #include "platform/xcb/ping_reply.h"
 #include "platform/xcb/resources.h"
@@ -55,6 +56,7 @@ xcb_window_t xcbWindowOf(Display::WindowId handle) {
 struct XWindow {
   xcb_window_t id = 0;
   Rect rect;  // the client area on the screen
+  WindowRole role = WindowRole::Main;
   bool mapped = false;
   bool shareTried = false;  // a shared segment is set up at the first showing
   std::optional<WindowPlacement> placement;
@@ -70,6 +72,26 @@ std::optional<MouseButton> buttonOf(xcb_button_t b) {
       return MouseButton::Middle;
     case 3:
       return MouseButton::Right;
+    default:
+      return std::nullopt;
+  }
+}
+
+// X reports a wheel notch as a press of button 4 (up), 5 (down), 6 (left) or 7 (right).
+struct WheelTurn {
+  int delta;
+  bool horizontal;
+};
+std::optional<WheelTurn> wheelOf(xcb_button_t b) {
+  switch (b) {
+    case 4:
+      return WheelTurn{120, false};
+    case 5:
+      return WheelTurn{-120, false};
+    case 6:
+      return WheelTurn{-120, true};
+    case 7:
+      return WheelTurn{120, true};
     default:
       return std::nullopt;
   }
@@ -106,6 +128,8 @@ class XcbDisplay : public Display {
   void answerPings();
   void translate(const xcb_generic_event_t& e, const Sink& sink);
   void buttonPress(const xcb_button_press_event_t& e, const Sink& sink);
+  void motion(const xcb_motion_notify_event_t& e, const Sink& sink);
+  void resized(XWindow& w, Size size, const Sink& sink);
   void clientMessage(const xcb_client_message_event_t& e, const Sink& sink);
   void configure(const xcb_configure_notify_event_t& e, const Sink& sink);
   void expose(const xcb_expose_event_t& e, const Sink& sink);
@@ -213,17 +237,18 @@ XWindow* XcbDisplay::find(xcb_window_t id) {
 Display::WindowId XcbDisplay::createWindow(const std::string& caption, const Rect& r,
                                            WindowRole role) {
   const xcb_window_t id = xcb_generate_id(connection_);
-  const std::uint32_t values[] = {
-      XCB_GRAVITY_NORTH_WEST, XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY |
-                                  XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_KEY_PRESS |
-                                  XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_BUTTON_PRESS |
-                                  XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_PROPERTY_CHANGE};
+  const std::uint32_t values[] = {XCB_GRAVITY_NORTH_WEST,
+                                  XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY |
+                                      XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_KEY_PRESS |
+                                      XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_BUTTON_PRESS |
+                                      XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_BUTTON_MOTION |
+                                      XCB_EVENT_MASK_PROPERTY_CHANGE};
   xcb_create_window(connection_, XCB_COPY_FROM_PARENT, id, screen_->root,
                     static_cast<std::int16_t>(r.left), static_cast<std::int16_t>(r.top),
                     static_cast<std::uint16_t>(r.width), static_cast<std::uint16_t>(r.height), 0,
                     XCB_WINDOW_CLASS_INPUT_OUTPUT, screen_->root_visual,
                     XCB_CW_BIT_GRAVITY | XCB_CW_EVENT_MASK, values);
-  hints_.setPlacement(id, r);
+  hints_.setPlacement(id, r, role);
   hints_.setCaption(id, caption);
   hints_.setApplication(id, title_);
   hints_.setProcess(id);
@@ -231,6 +256,7 @@ Display::WindowId XcbDisplay::createWindow(const std::string& caption, const Rec
   XWindow& w = windows_[id];
   w.id = id;
   w.rect = r;
+  w.role = role;
   w.placement.emplace(Point{r.left, r.top});
   w.image = std::make_unique<WindowImage>(connection_, format_, screen_->root_depth,
                                           Size{r.width, r.height});
@@ -264,7 +290,7 @@ void XcbDisplay::setPosition(WindowId handle, Point p) {
   const std::uint32_t values[] = {static_cast<std::uint32_t>(p.x), static_cast<std::uint32_t>(p.y)};
   xcb_configure_window(connection_, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
   // A window not yet mapped is placed by its hints too.
-  if (!w->mapped) hints_.setPlacement(id, w->rect);
+  if (!w->mapped) hints_.setPlacement(id, w->rect, w->role);
 }
 
 void XcbDisplay::show(WindowId handle) {
@@ -436,6 +462,9 @@ void XcbDisplay::translate(const xcb_generic_event_t& e, const Sink& sink) {
         sink(handleOf(b.event), MouseUp{*button, {b.event_x, b.event_y}});
       break;
     }
+    case XCB_MOTION_NOTIFY:
+      motion(reinterpret_cast<const xcb_motion_notify_event_t&>(e), sink);
+      break;
     case XCB_KEY_PRESS:
       keyPress(reinterpret_cast<const xcb_key_press_event_t&>(e), sink);
       break;
@@ -525,12 +554,38 @@ void XcbDisplay::propertyChange(const xcb_property_notify_event_t& p) {
 
 void XcbDisplay::buttonPress(const xcb_button_press_event_t& b, const Sink& sink) {
   lastEventTime_ = b.time;
+  if (const auto wheel = wheelOf(b.detail)) {
+    sink(handleOf(b.event),
+         MouseWheel{
+             {b.event_x, b.event_y}, wheel->delta, wheel->horizontal, modifiersOfState(b.state)});
+    return;
+  }
   const auto button = buttonOf(b.detail);
   if (!button) return;
   const DoubleClickSettings& settings = xsettings_.doubleClick(connection_, atoms_);
   const int clicks = clicks_.press(handleOf(b.event), *button, {b.root_x, b.root_y}, b.time,
                                    settings.timeMs, settings.distancePx);
   sink(handleOf(b.event), MouseDown{*button, {b.event_x, b.event_y}, clicks});
+}
+
+void XcbDisplay::motion(const xcb_motion_notify_event_t& m, const Sink& sink) {
+  // Only the last of the moves waiting now counts: the picture follows the pointer, not each
+  // step it took while the program drew.
+  xcb_motion_notify_event_t last = m;
+  while (queued_ == nullptr) {
+    xcb_generic_event_t* next = xcb_poll_for_queued_event(connection_);
+    if (next == nullptr) break;
+    if ((next->response_type & 0x7F) == XCB_MOTION_NOTIFY &&
+        reinterpret_cast<xcb_motion_notify_event_t*>(next)->event == m.event) {
+      last = *reinterpret_cast<xcb_motion_notify_event_t*>(next);
+      std::free(next);
+      continue;
+    }
+    queued_ = next;  // handed out next by nextEvent
+    break;
+  }
+  lastEventTime_ = last.time;
+  sink(handleOf(last.event), MouseMove{{last.event_x, last.event_y}});
 }
 
 void XcbDisplay::clientMessage(const xcb_client_message_event_t& e, const Sink& sink) {
@@ -599,9 +654,20 @@ void XcbDisplay::expose(const xcb_expose_event_t& x, const Sink& sink) {
 void XcbDisplay::configure(const xcb_configure_notify_event_t& c, const Sink& sink) {
   XWindow* w = find(c.window);
   if (w == nullptr || c.window != c.event) return;
+  if (w->role == WindowRole::Viewer && (c.width != w->rect.width || c.height != w->rect.height))
+    resized(*w, {c.width, c.height}, sink);
   const bool synthetic = (c.response_type & 0x80) != 0;
   if (const auto outer = w->placement->configured({c.x, c.y}, synthetic))
     sink(handleOf(c.window), Moved{*outer});
+}
+
+void XcbDisplay::resized(XWindow& w, Size size, const Sink& sink) {
+  w.rect.width = size.width;
+  w.rect.height = size.height;
+  // New pixels of the new size: the toolkit draws them whole before the next put.
+  w.image = std::make_unique<WindowImage>(connection_, format_, screen_->root_depth, size);
+  if (shmAvailable_ && w.mapped) w.image->shareMemory();
+  sink(handleOf(w.id), Resized{size});
 }
 
 std::string unavailableReason(int error) {

@@ -13,6 +13,10 @@
 //  [x] CaptureLost when the system takes the mouse away
 //        on a lost focus
 //  [x] CloseRequest, Activated, Moved
+//  [x] resizable viewer windows, Resized with pixels of the new size
+//  [x] pointer motion while a button is held; the wheel and a trackpad's scroll
+//        buttons 4 to 7; no pinch (core X has none)
+//  [x] keys +, - and 0 on the main keyboard and the keypad
 //  [x] Quit when the session ends
 //  [x] the screen's size
 //  [x] the work area of a monitor and the frame around a window
@@ -30,8 +34,11 @@
 // the desktop's XSETTINGS; key presses through xkbcommon, the map read again after XKB says it
 // changed; Expose, focus, the window manager's close request and ping; Xft.dpi; SIGTERM and
 // SIGINT as Quit; a broken connection as DisplayLost.
-// Leaves alone: pointer motion, the wheel, key releases, text input and input methods, the
-// clipboard, drag and drop, resizing, and which monitor a window is on.
+// Viewers resize and maximize (no largest size, Motif resize and maximize), and a ConfigureNotify
+// of a new size gives them a new image and Resized; pointer motion with a button held (the
+// waiting moves as one), the wheel as buttons 4 to 7.
+// Leaves alone: motion without a button, key releases, text input and input methods, the
+// clipboard, drag and drop, and which monitor a window is on.
 
 #include <memory>
 #include <string>

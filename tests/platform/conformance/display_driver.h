@@ -39,6 +39,16 @@ class DisplayDriver {
   // The left button at `point` of the window's client area.
   virtual void press(WindowId window, platform::Point point) = 0;
   virtual void release(WindowId window, platform::Point point) = 0;
+  // Turns the wheel one notch up (or down) with the pointer at `point`. Empty when done, else why
+  // it cannot be made to here.
+  virtual std::string turnWheel(WindowId /*window*/, platform::Point /*point*/, bool /*up*/) {
+    return "the adapter reports no wheel";
+  }
+  // Moves the pointer to `point` (with the button held when it was pressed). Empty when done,
+  // else why it cannot be made to here.
+  virtual std::string movePointer(WindowId /*window*/, platform::Point /*point*/) {
+    return "the adapter reports no pointer motion";
+  }
   // The system takes the mouse from the window while its button is held. Empty when done, else
   // why it cannot be made to here.
   virtual std::string takeMouseAway(WindowId window) = 0;

@@ -21,9 +21,20 @@ class MemoryDriver : public DisplayDriver {
   }
   void press(WindowId window, platform::Point point) override {
     display_->queue(window, platform::MouseDown{platform::MouseButton::Left, point, 1});
+    held_ = true;
   }
   void release(WindowId window, platform::Point point) override {
     display_->queue(window, platform::MouseUp{platform::MouseButton::Left, point});
+    held_ = false;
+  }
+  std::string turnWheel(WindowId window, platform::Point point, bool up) override {
+    display_->queue(window, platform::MouseWheel{point, up ? 120 : -120, false, {}});
+    return {};
+  }
+  // As a system does, motion reaches the window only while the button is held.
+  std::string movePointer(WindowId window, platform::Point point) override {
+    if (held_) display_->queue(window, platform::MouseMove{point});
+    return {};
   }
   std::string takeMouseAway(WindowId window) override {
     display_->queue(window, platform::CaptureLost{});
@@ -38,6 +49,7 @@ class MemoryDriver : public DisplayDriver {
 
  private:
   platform::MemoryDisplay* display_ = nullptr;
+  bool held_ = false;
 };
 
 }  // namespace

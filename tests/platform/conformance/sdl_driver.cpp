@@ -30,6 +30,12 @@ SDL_Keycode keycodeOf(platform::Key key) {
       return SDLK_DOWN;
     case platform::Key::F4:
       return SDLK_F4;
+    case platform::Key::Plus:
+      return SDLK_KP_PLUS;
+    case platform::Key::Minus:
+      return SDLK_MINUS;
+    case platform::Key::Zero:
+      return SDLK_0;
     case platform::Key::Other:
       break;
   }

@@ -40,6 +40,12 @@ std::uint32_t keysymOf(platform::Key key) {
       return 0xff54;
     case platform::Key::F4:
       return 0xffc1;
+    case platform::Key::Plus:
+      return 0xffab;  // KP_Add
+    case platform::Key::Minus:
+      return 0x2d;
+    case platform::Key::Zero:
+      return 0x30;
     case platform::Key::Other:
       break;
   }
@@ -106,6 +112,18 @@ class XcbDriver : public DisplayDriver {
     moveTo(window, point);
     fake(XCB_BUTTON_RELEASE, 1);
     sync();
+  }
+  std::string turnWheel(WindowId window, platform::Point point, bool up) override {
+    moveTo(window, point);
+    fake(XCB_BUTTON_PRESS, up ? 4 : 5);
+    fake(XCB_BUTTON_RELEASE, up ? 4 : 5);
+    sync();
+    return {};
+  }
+  std::string movePointer(WindowId window, platform::Point point) override {
+    moveTo(window, point);
+    sync();
+    return {};
   }
   std::string takeMouseAway(WindowId window) override {
     // As a window manager's window switcher does: it takes the keyboard from the window that

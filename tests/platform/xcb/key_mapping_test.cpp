@@ -19,6 +19,10 @@ TEST(KeyMappingTest, KeysymsBecomeTheLayersKeys) {
       {XKB_KEY_Up, Key::Up},        {XKB_KEY_Down, Key::Down},
       {XKB_KEY_F4, Key::F4},        {XKB_KEY_F3, Key::Other},
       {XKB_KEY_a, Key::Other},      {XKB_KEY_NoSymbol, Key::Other},
+      {XKB_KEY_plus, Key::Plus},    {XKB_KEY_KP_Add, Key::Plus},
+      {XKB_KEY_minus, Key::Minus},  {XKB_KEY_KP_Subtract, Key::Minus},
+      {XKB_KEY_0, Key::Zero},       {XKB_KEY_KP_0, Key::Zero},
+      {XKB_KEY_equal, Key::Other},  {XKB_KEY_1, Key::Other},
   };
   for (const Case& c : cases) EXPECT_EQ(keyOfKeysym(c.keysym), c.key) << std::hex << c.keysym;
 }
