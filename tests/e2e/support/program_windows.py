@@ -77,6 +77,35 @@ class ProgramWindows:
     def shown(self, form):
         return self.ids[form].get_attributes().map_state == X.IsViewable
 
+    def zoom_view(self):
+        """A window made for one of the program's windows, transient for it, that is none of the
+        three: the zoom view a double click on a picture opens, from the moment it is made (the
+        window manager may not have mapped it yet) until it is destroyed. None when there is
+        none."""
+        owners = {window.id for window in self.ids.values()}
+        found = []
+
+        def walk(window):
+            try:
+                children = window.query_tree().children
+            except Exception:  # gone meanwhile
+                return
+            for child in children:
+                try:
+                    owner = child.get_wm_transient_for()
+                except Exception:
+                    continue
+                if owner is not None and owner.id in owners and child.id not in owners:
+                    found.append(child)
+                walk(child)
+
+        walk(self.root)
+        return found[0] if found else None
+
+    def close_window(self, window):
+        """A close request to any window (WM_DELETE_WINDOW)."""
+        self._send(window, [self.wm_delete, X.CurrentTime, 0, 0, 0])
+
     def iconic(self, form):
         """Whether the window manager has iconified the window (WM_STATE IconicState)."""
         state = self.ids[form].get_full_property(self.wm_state, self.wm_state)

@@ -15,8 +15,9 @@ click that openbox holds under its grab is passed on to the program by then) and
 program answers a ping (_NET_WM_PING), which it does once it has handled and drawn everything
 before the ping: the program handles the events one by one, as a fast user's. After every
 event: at most one modal window is up, and the main window moved or was minimized only after a
-press outside the program's windows (on openbox's frames or menus); every few events the diagram
-area shows the cover or a topic's diagram. Every --check-every events: the process runs, its
+press outside the program's windows (on openbox's frames or menus); a zoom view that a double
+click on a picture opened is closed at once; every few events the diagram area shows the cover or
+a topic's diagram. Every --check-every events: the process runs, its
 resident memory stays under the limit, and what the storm did through openbox is undone once
 (modal windows closed, the main window restored and put back), after which nothing opens or
 moves again. By the end both modal windows have been up and at least --fewest-diagrams
@@ -118,6 +119,7 @@ class Storm:
         self.references = self._diagram_references()
         self.peak_rss_kb = 0
         self.modal_shown = {form: 0 for form in MODAL_FORMS}  # events after which it was up
+        self.zoom_views = 0  # zoom views a double click opened
         self.diagrams_seen = set()
         self.iconified_main = 0  # events that minimized the main window
         self.moved_main = 0  # events that moved it
@@ -168,6 +170,7 @@ class Storm:
             self._send(event)
             after = f"after event {number}: {event}"
             self._settle(after)
+            self._close_zoom_view(after)
             up = [form for form in MODAL_FORMS if self.windows.up(form)]
             if len(up) > 1:
                 self._fail(f"two modal windows up {after}")
@@ -182,6 +185,18 @@ class Storm:
                 print(f"{number} events, {rate:.0f}/s, peak RSS {self.peak_rss_kb // 1024} MB",
                       flush=True)
         self._check_what_the_storm_reached()
+
+    def _close_zoom_view(self, after):
+        """A double click on a diagram or photograph opens its zoom view over the window; the
+        storm closes it at once, as a user who opened it by chance would, and counts it."""
+        view = self.windows.zoom_view()
+        if view is None:
+            return
+        self.zoom_views += 1
+        self.windows.close_window(view)
+        self._settle(after)
+        self._wait_until(lambda: self.windows.zoom_view() is None,
+                         f"a close request left the zoom view shown {after}")
 
     def _settle(self, when):
         """Waits until openbox, then the program, have handled all input sent so far. The
@@ -254,6 +269,7 @@ class Storm:
         # The checks undo what the storm did through the window manager, once: modal windows
         # are closed, the main window is brought back and put at its place. With every event
         # handled (_settle), nothing may open or move them again.
+        self._close_zoom_view(f"at the check after event {number}")
         for form in MODAL_FORMS:
             if self.windows.up(form):
                 self.windows.send_close_request(form)
@@ -296,8 +312,10 @@ class Storm:
     def _look_at_diagram(self, when):
         """The diagram area shows the cover or one of the topics' diagrams. A second _settle
         lets openbox map or unmap what the program showed or hid meanwhile, and the program
-        draw what that uncovered: what the screen shows then is final."""
+        draw what that uncovered: what the screen shows then is final. A zoom view the program
+        opened after answering the first is closed first."""
         self._settle(when)
+        self._close_zoom_view(when)
         if (not self.windows.shown("Form1") or self.windows.iconic("Form1")
                 or any(self.windows.up(form) for form in MODAL_FORMS)
                 or not self._diagram_area_on_screen()):
@@ -342,6 +360,8 @@ class Storm:
             self._fail(f"resident memory {rss_kb // 1024} MB over {self.options.rss_limit_mb} MB")
 
     def _close_all(self, app):
+        self._settle("at the end")
+        self._close_zoom_view("at the end")
         for form in MODAL_FORMS:
             if self.windows.up(form):
                 self.windows.send_close_request(form)
@@ -359,6 +379,7 @@ class Storm:
               f"was up: {self.modal_shown['Form2']}, the test-point window: "
               f"{self.modal_shown['Form3']}; events that minimized the main window: "
               f"{self.iconified_main}, that moved it: {self.moved_main}; "
+              f"zoom views opened by a double click: {self.zoom_views}; "
               f"{len(self.diagrams_seen)} different diagram-area pictures seen: "
               f"{' '.join(sorted(self.diagrams_seen))}")
 
