@@ -202,11 +202,14 @@ def visible_part(form, control, width, height):
 
 
 def scaled_picture(picture, text_height):
-    """The picture scaled by text_height / 13, each size rounded as the layout's edges are."""
+    """The picture scaled by exactly text_height / 13 (the source box makes the ratio exact), each
+    size rounded as the layout's edges are."""
     from PIL import Image
     size = (scaled(picture.width, text_height, DESIGNED_TEXT_HEIGHT),
             scaled(picture.height, text_height, DESIGNED_TEXT_HEIGHT))
-    return picture.resize(size, Image.Resampling.BILINEAR)
+    box = (0, 0, min(picture.width, size[0] * DESIGNED_TEXT_HEIGHT / text_height),
+           min(picture.height, size[1] * DESIGNED_TEXT_HEIGHT / text_height))
+    return picture.resize(size, Image.Resampling.BILINEAR, box=box)
 
 
 def picture_of(radio):

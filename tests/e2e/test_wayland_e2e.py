@@ -167,7 +167,9 @@ class ScaledOutputTest(WaylandCase):
             (designed pixels) kept."""
             size = (round(picture.width * text_height / DESIGNED_TEXT_HEIGHT),
                     round(picture.height * text_height / DESIGNED_TEXT_HEIGHT))
-            return picture.resize(size, Image.Resampling.BILINEAR).crop(
+            box = (0, 0, min(picture.width, size[0] * DESIGNED_TEXT_HEIGHT / text_height),
+                   min(picture.height, size[1] * DESIGNED_TEXT_HEIGHT / text_height))
+            return picture.resize(size, Image.Resampling.BILINEAR, box=box).crop(
                 (0, 0, round(width * text_height / DESIGNED_TEXT_HEIGHT),
                  round(height * text_height / DESIGNED_TEXT_HEIGHT)))
 
