@@ -14,6 +14,7 @@ from corvuline_case import (CorvulineTestCase, JPEG_TOLERANCE_LEVELS, PICTURE_WA
                             configured_path, run_tests)
 from corvuline_layout import (ABOUT_WINDOW_NAME, MAIN_WINDOW_NAME, Rect,
                               TEST_POINT_WINDOW_NAME)
+from picture_scaling import scaled_exactly
 from pixel_compare import mean_difference
 from program_windows import window_layout
 from virtual_screen import VirtualScreen
@@ -175,7 +176,7 @@ class HiDpiTest(CorvulineTestCase):
         """The picture control shows the asset scaled by the window's scale, from its scaled
         top-left corner, cut at the control's edges; controls drawn over it are left out."""
         control = form["controls"][name]
-        scaled_asset = scaled_picture(self.asset(asset), form["text_height"])
+        scaled_asset = scaled_exactly(self.asset(asset), form["text_height"], DESIGNED_TEXT_HEIGHT)
         area = visible_part(form, control, *scaled_asset.size)
         covered = [covering_box(area, other) for other in drawn_over(form, control)]
         expected = scaled_asset.crop((0, 0, area.width, area.height))
@@ -199,17 +200,6 @@ def visible_part(form, control, width, height):
         bottom = min(bottom, control["form_top"] + control["height"])
         control = form["controls"].get(control["parent"])
     return Rect(left, top, right - left, bottom - top)
-
-
-def scaled_picture(picture, text_height):
-    """The picture scaled by exactly text_height / 13 (the source box makes the ratio exact), each
-    size rounded as the layout's edges are."""
-    from PIL import Image
-    size = (scaled(picture.width, text_height, DESIGNED_TEXT_HEIGHT),
-            scaled(picture.height, text_height, DESIGNED_TEXT_HEIGHT))
-    box = (0, 0, min(picture.width, size[0] * DESIGNED_TEXT_HEIGHT / text_height),
-           min(picture.height, size[1] * DESIGNED_TEXT_HEIGHT / text_height))
-    return picture.resize(size, Image.Resampling.BILINEAR, box=box)
 
 
 def picture_of(radio):

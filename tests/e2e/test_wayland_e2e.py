@@ -17,6 +17,7 @@ from bounded_process import BoundedProcess
 from corvuline_case import take_path_options
 from corvuline_layout import (COVER_BANNERS_AND_LABEL, DIAGRAM_AREA, Rect,
                               TOPIC_6630_CAMERA_ROW, topic_radio_button)
+from picture_scaling import scaled_exactly
 from pixel_compare import differing_pixel_count, mean_difference
 from wayland_session import OUTPUT_SIZE, SessionUnavailable, WaylandSession
 
@@ -165,11 +166,7 @@ class ScaledOutputTest(WaylandCase):
         def scaled(picture, width, height):
             """The picture scaled smoothly by the windows' scale, its top-left width x height
             (designed pixels) kept."""
-            size = (round(picture.width * text_height / DESIGNED_TEXT_HEIGHT),
-                    round(picture.height * text_height / DESIGNED_TEXT_HEIGHT))
-            box = (0, 0, min(picture.width, size[0] * DESIGNED_TEXT_HEIGHT / text_height),
-                   min(picture.height, size[1] * DESIGNED_TEXT_HEIGHT / text_height))
-            return picture.resize(size, Image.Resampling.BILINEAR, box=box).crop(
+            return scaled_exactly(picture, text_height, DESIGNED_TEXT_HEIGHT).crop(
                 (0, 0, round(width * text_height / DESIGNED_TEXT_HEIGHT),
                  round(height * text_height / DESIGNED_TEXT_HEIGHT)))
 
