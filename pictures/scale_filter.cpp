@@ -28,10 +28,8 @@ void ScaleFilter::addBilinear(int i, int sourceLength, int numerator, int denomi
     first = sourceLength - 1;
     weight = 0;
   }
-  if (weight == 0)
-    add(first, {kWeightUnit});
-  else
-    add(first, {kWeightUnit - weight, weight});
+  const int weights[] = {kWeightUnit - weight, weight};
+  add(first, std::span(weights, weight == 0 ? 1 : 2));
 }
 
 // Result pixel i covers the source's [i · d / n, (i + 1) · d / n); counted in 1/n of a source
@@ -43,7 +41,8 @@ void ScaleFilter::addAreaAverage(int i, int sourceLength, int numerator, int den
   const std::int64_t end =
       std::min(start + denominator, static_cast<std::int64_t>(sourceLength) * numerator);
   if (end <= start) {
-    add(sourceLength - 1, {kWeightUnit});
+    const int whole[] = {kWeightUnit};
+    add(sourceLength - 1, whole);
     return;
   }
   const int first = static_cast<int>(start / numerator);
@@ -62,9 +61,15 @@ void ScaleFilter::addAreaAverage(int i, int sourceLength, int numerator, int den
   add(first, weights);
 }
 
-void ScaleFilter::add(int first, const std::vector<int>& weights) {
+void ScaleFilter::add(int first, std::span<const int> weights) {
   pixels_.push_back({first, static_cast<int>(weights.size()), static_cast<int>(weights_.size())});
   weights_.insert(weights_.end(), weights.begin(), weights.end());
+}
+
+int ScaleFilter::widest() const {
+  int widest = 0;
+  for (const Pixel& p : pixels_) widest = std::max(widest, p.count);
+  return widest;
 }
 
 int ScaleFilter::lowest() const {

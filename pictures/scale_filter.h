@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 namespace pictures {
@@ -20,6 +21,10 @@ class ScaleFilter {
   int count(int i) const { return pixels_[i].count; }
   // The weight of source pixel first(i) + k.
   int weight(int i, int k) const { return weights_[pixels_[i].offset + k]; }
+  // The weights of result pixel i, count(i) of them.
+  const int* weights(int i) const { return weights_.data() + pixels_[i].offset; }
+  // The most source pixels any result pixel reads.
+  int widest() const;
 
   // The source pixels [lowest, highest) that the filter reads.
   int lowest() const;
@@ -35,7 +40,7 @@ class ScaleFilter {
   };
   void addBilinear(int i, int sourceLength, int numerator, int denominator);
   void addAreaAverage(int i, int sourceLength, int numerator, int denominator);
-  void add(int first, const std::vector<int>& weights);
+  void add(int first, std::span<const int> weights);
 
   std::vector<Pixel> pixels_;
   std::vector<int> weights_;

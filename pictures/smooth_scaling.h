@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "pictures/graphic.h"
+#include "pictures/pixel_buffer.h"
 #include "platform/geometry.h"
 #include "toolkit/canvas.h"
 
@@ -17,7 +18,7 @@ platform::Size scaledSize(const TGraphic& graphic, int numerator, int denominato
 // pixel the picture covers (0..255; empty for an opaque picture, which covers every pixel).
 struct ScaledPixels {
   platform::Rect area;
-  std::vector<platform::Color> colours;
+  PixelBuffer colours;
   std::vector<std::uint8_t> coverage;
 };
 

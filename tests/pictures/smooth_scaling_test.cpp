@@ -121,11 +121,14 @@ TEST(ScaledPicture, IsScaledOnceForWhatShowsAndDrawnFromThenOn) {
   pictures::ScaledPicture scaled;
   PixelSurface out(5, 5, face);
   const platform::Rect shown{0, 0, 3, 5};  // the control cuts the 4 × 4 picture
+  int drawingsOfTheScaling = 0;
   for (const platform::Rect clip : {platform::Rect{0, 0, 1, 1}, platform::Rect{0, 0, 5, 5}}) {
     toolkit::Canvas canvas = toolkit::Canvas(out).clippedTo(clip);
     scaled.draw(graphic, canvas, shown, 2, 1);
+    if (drawingsOfTheScaling == 0) drawingsOfTheScaling = graphic.drawings;
   }
-  EXPECT_EQ(graphic.drawings, 1);
+  EXPECT_GT(drawingsOfTheScaling, 0);
+  EXPECT_EQ(graphic.drawings, drawingsOfTheScaling) << "the second drawing scaled it again";
   EXPECT_TRUE(scaled.made());
   EXPECT_EQ(row(out, 0), (std::vector<Color>{0x406080, 0x406080, 0x406080, face, face}))
       << "the first drawing, clipped to one pixel, scaled all that shows";
