@@ -44,7 +44,14 @@ void TImage::paint(toolkit::Canvas& canvas) {
   if (scaleNumerator_ == scaleDenominator_)
     g->draw(canvas, 0, 0);
   else
-    scaled_.draw(*g, canvas, shownPart(), scaleNumerator_, scaleDenominator_);
+    drawScaled(*g, canvas);
+}
+
+void TImage::drawScaled(TGraphic& graphic, toolkit::Canvas& canvas) {
+  scaled_.draw(graphic, canvas, shownPart(), scaleNumerator_, scaleDenominator_);
+  // The scale is fixed at load, so what shows is drawn from the scaled pixels from now on: the
+  // picture's own pixels are let go of where they can be made again.
+  graphic.releaseDecodedPixels();
 }
 
 platform::Rect TImage::shownPart() const {

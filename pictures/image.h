@@ -13,7 +13,7 @@ namespace pictures {
 // control's edges and its parent's. It is drawn at the scale its window was given at load, so
 // that it keeps its place in the scaled layout: at scale 1 pixel for pixel as stored, at any other
 // scale smoothed (scaled_picture.h), the part that shows scaled once, at its first drawing, and
-// kept. The whole rectangle takes clicks.
+// kept, and a JPEG picture's decoded bitmap let go of then. The whole rectangle takes clicks.
 class TImage : public toolkit::TGraphicControl {
  public:
   using TGraphicControl::TGraphicControl;
@@ -39,6 +39,9 @@ class TImage : public toolkit::TGraphicControl {
   std::optional<platform::AccessibleRole> accessibleRole() const override;
 
  private:
+  // Draws the kept scaled part, made at the first call; a JPEG picture's decoded bitmap is then
+  // let go of (a later need of its own pixels decodes it again).
+  void drawScaled(TGraphic& graphic, toolkit::Canvas& canvas);
   // The part of the scaled picture that the control shows, in its own coordinates.
   platform::Rect shownPart() const;
 

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "pictures/embedded_pictures.h"
+#include "pictures/jpeg_image.h"
 #include "tests/support/reference_scaling.h"
 #include "tests/support/window_test.h"
 #include "toolkit/text/text_renderer.h"
@@ -159,6 +161,31 @@ TEST_P(PicturesAtDensityTest, APictureIsScaledAtItsFirstShowingAndAJpegDecodedOn
   click(Form1->RadioButton(18));
   EXPECT_EQ(decodesSinceStart(), 2u);
   EXPECT_TRUE(errorBoxes.empty());
+}
+
+// Once scaled, a diagram is drawn from its scaled pixels only: its decoded bitmap is let go of,
+// and whatever needs the picture's own pixels draws it at its size, which decodes it again.
+TEST_P(PicturesAtDensityTest,
+       AScaledJpegLetsGoOfItsDecodedBitmapAndDecodesAgainWhenDrawnAtItsSize) {
+  click(Form1->RadioButton(18));
+  auto* jpeg = dynamic_cast<pictures::TJPEGImage*>(Form1->Image(18).Picture().graphic());
+  ASSERT_NE(jpeg, nullptr);
+  EXPECT_FALSE(jpeg->decoded()) << "the decoded bitmap is kept beside the scaled pixels";
+  EXPECT_EQ(paintedWhole(*Form1).pixels(), display().window(Form1->windowId())->screen.pixels())
+      << "drawn again from the scaled pixels, as when first shown";
+  EXPECT_EQ(decodesSinceStart(), 1u);
+
+  PixelSurface own(jpeg->width(), jpeg->height());
+  toolkit::Canvas canvas(own);
+  jpeg->draw(canvas, 0, 0);
+  EXPECT_EQ(decodesSinceStart(), 2u);
+  pictures::TJPEGImage fresh;
+  const auto block = pictures::pictureBlock("Form1", "Image18");
+  fresh.loadFromPayload(block.subspan(1 + block[0] + 4));  // tag length, tag, payload length
+  PixelSurface expected(fresh.width(), fresh.height());
+  toolkit::Canvas freshCanvas(expected);
+  fresh.draw(freshCanvas, 0, 0);
+  EXPECT_EQ(own.pixels(), expected.pixels());
 }
 
 // 72 dpi shrinks the windows and their pictures; the others enlarge them.
