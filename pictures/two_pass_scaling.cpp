@@ -12,6 +12,14 @@ using platform::Color;
 
 constexpr std::uint32_t kWholeWeight = ScaleFilter::kWeightUnit * ScaleFilter::kWeightUnit;
 
+// Rows of sums are held in whole blocks of this many, so that the loops over them have no
+// remainder and the compiler turns them into vector instructions.
+constexpr std::size_t kBlock = 16;
+
+std::size_t inBlocks(std::size_t count) {
+  return (count + kBlock - 1) / kBlock * kBlock;
+}
+
 // The source rows that the result rows read, each weighed along the columns: three channel sums
 // per result column and, for a transparent picture, the weight of the covered pixels. They are
 // kept in a ring as long as the widest row filter: the result rows read source rows in order.
@@ -21,9 +29,11 @@ class WeighedRows {
       : source_(source),
         columns_(columns),
         width_(columns.size()),
+        sumsStride_(inBlocks(3 * static_cast<std::size_t>(width_))),
+        coverageStride_(inBlocks(static_cast<std::size_t>(width_))),
         held_(static_cast<std::size_t>(capacity), -1),
-        sums_(held_.size() * width_ * 3),
-        coverage_(source.overWhite() != nullptr ? held_.size() * width_ : 0) {}
+        sums_(held_.size() * sumsStride_),
+        coverage_(source.overWhite() != nullptr ? held_.size() * coverageStride_ : 0) {}
 
   // Source row y weighed: its channel sums, and its coverage (null for an opaque picture).
   std::pair<const std::uint16_t*, const std::uint16_t*> row(int y) {
@@ -32,19 +42,19 @@ class WeighedRows {
       weigh(y, slot);
       held_[slot] = y;
     }
-    return {sums_.data() + slot * width_ * 3,
-            coverage_.empty() ? nullptr : coverage_.data() + slot * width_};
+    return {sums_.data() + slot * sumsStride_,
+            coverage_.empty() ? nullptr : coverage_.data() + slot * coverageStride_};
   }
 
  private:
   void weigh(int y, std::size_t slot) {
-    std::uint16_t* sums = sums_.data() + slot * width_ * 3;
+    std::uint16_t* sums = sums_.data() + slot * sumsStride_;
     source_.draw(y);
     if (source_.overWhite() == nullptr)
       weighOpaque(source_.overBlack(), sums);
     else
       weighTransparent(source_.overBlack(), source_.overWhite(), sums,
-                       coverage_.data() + slot * width_);
+                       coverage_.data() + slot * coverageStride_);
   }
 
   void weighOpaque(const Color* source, std::uint16_t* sums) const {
@@ -89,6 +99,8 @@ class WeighedRows {
   PictureRows& source_;
   const ScaleFilter& columns_;
   int width_;
+  std::size_t sumsStride_;
+  std::size_t coverageStride_;
   std::vector<int> held_;  // the source row in each slot, -1 for none
   std::vector<std::uint16_t> sums_;
   std::vector<std::uint16_t> coverage_;
@@ -97,25 +109,32 @@ class WeighedRows {
 // One result row's sums: per column three channel sums and the covered weight, in 1/65536.
 struct RowSums {
   explicit RowSums(int width)
-      : channels(static_cast<std::size_t>(width) * 3), coverage(static_cast<std::size_t>(width)) {}
+      : width(static_cast<std::size_t>(width)),
+        channels(inBlocks(3 * this->width)),
+        coverage(inBlocks(this->width)) {}
+  std::size_t width;
   std::vector<std::uint32_t> channels;
   std::vector<std::uint32_t> coverage;
 };
 
-// The first source row sets the sums, the others add to them.
+// Sets `sums` to `weight` times a weighed row's, or adds that to them; both hold whole blocks.
+void weighInto(std::vector<std::uint32_t>& sums, const std::uint16_t* __restrict row,
+               std::uint32_t weight, bool first) {
+  std::uint32_t* __restrict sum = sums.data();
+  if (first)
+    for (std::size_t at = 0; at < sums.size(); at += kBlock)
+      for (std::size_t k = 0; k < kBlock; ++k) sum[at + k] = weight * row[at + k];
+  else
+    for (std::size_t at = 0; at < sums.size(); at += kBlock)
+      for (std::size_t k = 0; k < kBlock; ++k) sum[at + k] += weight * row[at + k];
+}
+
 void weighRows(WeighedRows& weighed, const ScaleFilter& rows, int j, RowSums& sums) {
-  const std::size_t width = sums.coverage.size();
   for (int b = 0; b < rows.count(j); ++b) {
     const auto wy = static_cast<std::uint32_t>(rows.weight(j, b));
-    const std::uint32_t keep = b == 0 ? 0u : 1u;
     const auto [channels, coverage] = weighed.row(rows.first(j) + b);
-    std::uint32_t* sum = sums.channels.data();
-    for (std::size_t at = 0; at < 3 * width; ++at) sum[at] = sum[at] * keep + wy * channels[at];
-    if (coverage != nullptr) {
-      std::uint32_t* covered = sums.coverage.data();
-      for (std::size_t at = 0; at < width; ++at)
-        covered[at] = covered[at] * keep + wy * coverage[at];
-    }
+    weighInto(sums.channels, channels, wy, b == 0);
+    if (coverage != nullptr) weighInto(sums.coverage, coverage, wy, b == 0);
   }
 }
 
@@ -124,13 +143,13 @@ std::uint8_t rounded(std::uint32_t sum) {
 }
 
 void writeOpaqueRow(const RowSums& sums, Color* colours) {
-  for (std::size_t i = 0; i < sums.coverage.size(); ++i)
+  for (std::size_t i = 0; i < sums.width; ++i)
     colours[i] = platform::rgb(rounded(sums.channels[3 * i]), rounded(sums.channels[3 * i + 1]),
                                rounded(sums.channels[3 * i + 2]));
 }
 
 void writeTransparentRow(const RowSums& sums, Color* colours, std::uint8_t* coverage) {
-  for (std::size_t i = 0; i < sums.coverage.size(); ++i) {
+  for (std::size_t i = 0; i < sums.width; ++i) {
     const std::uint32_t covered = sums.coverage[i];
     const std::uint32_t* c = &sums.channels[3 * i];
     if (covered == 0)
