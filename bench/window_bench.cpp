@@ -1,9 +1,11 @@
 // Start-up work and the cost of choosing a topic, in the real windows on the in-memory display:
-// building the three windows from their embedded pictures; a click on a topic until its diagram
-// has been drawn and presented, the first time (decode included, with the page faults it takes)
-// and later; and, as the yardsticks, bare libjpeg decoding the same diagram into memory it has
-// used before and into pages new to the process; and the heap and resident memory once every
-// JPEG picture has been shown.
+// building the three windows from their embedded pictures; the main window's first frame; a click
+// on a topic until its diagram has been drawn and presented, the first time (decode and scaling
+// included, with the page faults they take) and later; and, as the yardsticks, bare libjpeg
+// decoding the same diagram into memory it has used before and into pages new to the process; and
+// the heap and resident memory once every JPEG picture has been shown. The cases that take an
+// argument run on a screen of that many pixels per inch, where the windows and their pictures are
+// scaled at load.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/mman.h>
@@ -24,9 +26,10 @@
 
 namespace {
 
-std::unique_ptr<toolkit::TApplication> startedApplication() {
-  auto app = std::make_unique<toolkit::TApplication>("Corvuline",
-                                                     std::make_unique<platform::MemoryDisplay>());
+std::unique_ptr<toolkit::TApplication> startedApplication(int pixelsPerInch = 96) {
+  auto display = std::make_unique<platform::MemoryDisplay>();
+  display->setPixelsPerInch(pixelsPerInch);
+  auto app = std::make_unique<toolkit::TApplication>("Corvuline", std::move(display));
   app::createWindows(*app);
   Form1->Show();
   app->activateForm(*Form1);
@@ -52,6 +55,18 @@ void BM_BuildTheThreeWindows(benchmark::State& state) {
   }
 }
 
+// From nothing to the main window's first frame presented: the windows built at the density and
+// the cover with its banners drawn.
+void BM_FirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    auto app = startedApplication(static_cast<int>(state.range(0)));
+    benchmark::DoNotOptimize(app.get());
+    state.PauseTiming();
+    app.reset();
+    state.ResumeTiming();
+  }
+}
+
 long minorPageFaults() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -62,7 +77,7 @@ void BM_TopicClickToScreenFirstShowing(benchmark::State& state) {
   long faults = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto app = startedApplication();
+    auto app = startedApplication(static_cast<int>(state.range(0)));
     state.ResumeTiming();
     const long before = minorPageFaults();
     clickTopic(*app, 18);
@@ -157,7 +172,7 @@ void paintShown(toolkit::TApplication& app, toolkit::TForm& form, Step step) {
 // afterwards, what the pictures added to the heap, and that per decoded pixel.
 void BM_MemoryAfterEveryPictureShown(benchmark::State& state) {
   for (auto _ : state) {
-    auto app = startedApplication();
+    auto app = startedApplication(static_cast<int>(state.range(0)));
     const double heapAtStart = heapMegabytes();
     const std::size_t decodesBefore = pictures::jpegDecodeCount();
     double pixels = 0;
@@ -191,11 +206,16 @@ void BM_MemoryAfterEveryPictureShown(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BuildTheThreeWindows)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TopicClickToScreenFirstShowing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFrame)->Arg(96)->Arg(144)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TopicClickToScreenFirstShowing)->Arg(96)->Arg(192)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TopicClickToScreenLaterShowing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareLibjpegDecodeOfTheSameDiagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareLibjpegDecodeIntoFreshPages)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MemoryAfterEveryPictureShown)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryAfterEveryPictureShown)
+    ->Arg(96)
+    ->Arg(144)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -21,6 +21,11 @@ class TGraphic {
   // True when the next drawing fills the picture's whole width × height with opaque pixels.
   virtual bool coversItsSize() const { return false; }
 
+  // Lets go of pixels that the picture can make again from what it keeps (a JPEG picture's
+  // decoded bitmap), for a caller that keeps what it made of them; the next drawing makes them
+  // again. Other pictures keep theirs.
+  virtual void releaseDecodedPixels() {}
+
   virtual void setTransparent(bool transparent) { transparent_ = transparent; }
   bool transparent() const { return transparent_; }
 

@@ -2,15 +2,15 @@
 
 #include <numeric>
 
-#include "pictures/smooth_scaling.h"
 #include "toolkit/exceptions.h"
-#include "toolkit/form.h"
+#include "toolkit/windowed_control.h"
 
 namespace pictures {
 
 void TImage::setTransparent(bool on) {
   transparent_ = on;
   picture_.setTransparent(on);
+  scaled_.reset();
   invalidate();
 }
 
@@ -22,6 +22,7 @@ void TImage::loadPictureData(std::span<const std::uint8_t> block, PayloadStorage
                              "Error reading " + name() + ".Picture.Data: " + e.message());
   }
   picture_.setTransparent(transparent_);
+  scaled_.reset();
   invalidate();
 }
 
@@ -44,13 +45,27 @@ void TImage::paint(toolkit::Canvas& canvas) {
   if (scaleNumerator_ == scaleDenominator_)
     g->draw(canvas, 0, 0);
   else
-    drawSmoothlyScaled(*g, canvas, scaleNumerator_, scaleDenominator_);
+    drawScaled(*g, canvas);
+}
+
+void TImage::drawScaled(TGraphic& graphic, toolkit::Canvas& canvas) {
+  scaled_.draw(graphic, canvas, shownPart(), scaleNumerator_, scaleDenominator_);
+  // The scale is fixed at load, so what shows is drawn from the scaled pixels from now on: the
+  // picture's own pixels are let go of where they can be made again.
+  graphic.releaseDecodedPixels();
+}
+
+platform::Rect TImage::shownPart() const {
+  platform::Rect shown = clientRect();
+  if (const toolkit::TWinControl* p = parent())
+    shown = shown.intersected({-left(), -top(), p->width(), p->height()});
+  return shown;
 }
 
 void TImage::scaleBy(int numerator, int denominator) {
   TGraphicControl::scaleBy(numerator, denominator);
-  const toolkit::TForm* f = form();
-  if (f == nullptr || !f->picturesFollowScale() || numerator <= 0 || denominator <= 0) return;
+  if (numerator <= 0 || denominator <= 0) return;
+  scaled_.reset();
   scaleNumerator_ *= numerator;
   scaleDenominator_ *= denominator;
   const int common = std::gcd(scaleNumerator_, scaleDenominator_);

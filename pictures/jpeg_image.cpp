@@ -28,6 +28,7 @@ void TJPEGImage::loadFromPayload(std::span<const std::uint8_t> bytes, PayloadSto
   }
   header_ = header;
   decoded_.reset();
+  decodingWentThrough_ = false;
 }
 
 void TJPEGImage::draw(toolkit::Canvas& canvas, int x, int y) {
@@ -40,12 +41,18 @@ bool TJPEGImage::coversItsSize() const {
   return !decoded_ || (decoded_->width() == width() && decoded_->height() == height());
 }
 
+void TJPEGImage::releaseDecodedPixels() {
+  if (decodingWentThrough_) decoded_.reset();
+}
+
 void TJPEGImage::decode() {
   // An embedded picture's compressed data may come after its head (a web build's site file).
   platform::awaitEmbeddedBytes(payload_);
   decoded_ = std::make_unique<TBitmap>();
+  decodingWentThrough_ = false;
   ++decodesStarted;
   decodeJpeg(payload_, eightBit_, *decoded_);
+  decodingWentThrough_ = true;
 }
 
 }  // namespace pictures

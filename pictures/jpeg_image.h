@@ -16,6 +16,10 @@ namespace pictures {
 // A JPEG picture. Loading keeps the file's bytes and reads only its header; the pixels are
 // decoded at the first drawing into a bitmap that is kept and drawn from then on.
 //
+// A picture drawn scaled keeps its scaled pixels instead: then a decoding that went through is
+// let go of (releaseDecodedPixels), and drawing the picture at its own size, as anything that
+// needs its own pixels does, decodes it again.
+//
 // The decoded bitmap is made when that first decoding starts and stays even if the decoding
 // fails, so there is never a second attempt: a fatal libjpeg error raises EJPEG from that one
 // draw() (memory that runs out, std::bad_alloc), and later draws show what was decoded
@@ -39,14 +43,17 @@ class TJPEGImage : public TGraphic {
   bool grayscale() const { return header_.grayscale; }
   bool multipleScans() const { return header_.multipleScans; }
 
-  // Decodes at the first call (which may raise EJPEG), then copies the decoded bitmap.
+  // Decodes at the first call (which may raise EJPEG) and after a release, then copies the
+  // decoded bitmap.
   void draw(toolkit::Canvas& canvas, int x, int y) override;
+  // Forgets the decoded bitmap if its decoding went through; a failed one's stays.
+  void releaseDecodedPixels() override;
   // Before the decoding, expected; after it, true when every row was decoded or whitened.
   bool coversItsSize() const override;
 
-  // True once the decoding has been attempted.
+  // True once the decoding has been attempted, and not released since.
   bool decoded() const { return decoded_ != nullptr; }
-  // The decoded bitmap, or null before the first drawing.
+  // The decoded bitmap, or null before the first drawing and after a release.
   const TBitmap* decodedBitmap() const { return decoded_.get(); }
 
  private:
@@ -57,6 +64,7 @@ class TJPEGImage : public TGraphic {
   std::span<const std::uint8_t> payload_;
   JpegHeaderFacts header_;
   std::unique_ptr<TBitmap> decoded_;
+  bool decodingWentThrough_ = false;
 };
 
 // How many JPEG decodings this process has started.

@@ -120,8 +120,7 @@ enum class WindowRole { Main, Dialog, Viewer };
 //   cannot; the toolkit then places windows at their designed places unmoved.
 //
 // What may be left out, with the default below standing: the system's error box (the toolkit
-// draws its own), the accessibility mirror, the colour scheme (the classic light one holds),
-// pictures at the layout's scale.
+// draws its own), the accessibility mirror, the colour scheme (the classic light one holds).
 class Display {
  public:
   enum class WindowId : std::uintptr_t {};
@@ -176,10 +175,6 @@ class Display {
   // The frame the system puts around window `id`; NoWindow: around a window not made yet.
   virtual FrameInsets frameInsets(WindowId /*id*/) { return {}; }
   virtual int pixelsPerInch() const = 0;
-  // True where a picture's pixel is a unit of the layout (a CSS pixel in a browser), so that
-  // pictures grow with the windows' scale at load, drawn smoothed; elsewhere they keep their
-  // natural pixel size.
-  virtual bool picturesFollowLayoutScale() const { return false; }
   virtual int bitsPerPixel() const = 0;
 
   // The desktop's colour scheme (the RGB values of clBtnFace and the other entries) where the

@@ -66,7 +66,6 @@ std::string TApplication::titleFromExecutable(std::string_view path) {
 
 void TApplication::buildForm(TForm& form) {
   form.build();
-  form.setPicturesFollowScale(display_ && display_->picturesFollowLayoutScale());
   form.scaleAtLoad(layoutPixelsPerInch());
   const bool first = mainForm_ == nullptr;
   if (first) mainForm_ = &form;

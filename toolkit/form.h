@@ -49,10 +49,6 @@ class TForm : public TWinControl {
   // Scales the layout for a screen of `screenPixelsPerInch` whose window font measures
   // `measuredTextHeight` for "0" (0: measure it).
   void scaleAtLoad(int screenPixelsPerInch, int measuredTextHeight = 0);
-  // Whether the pictures on this form grow with its scale at load (Display::
-  // picturesFollowLayoutScale); set before scaleAtLoad.
-  bool picturesFollowScale() const { return picturesFollowScale_; }
-  void setPicturesFollowScale(bool follow) { picturesFollowScale_ = follow; }
 
   bool showing() const { return visible(); }
   void Show();
@@ -141,7 +137,6 @@ class TForm : public TWinControl {
   TForm* owner_ = nullptr;
   bool active_ = false;
   bool modal_ = false;
-  bool picturesFollowScale_ = false;
   int modalResult_ = mrNone;
   InvalidRegion invalid_;
   mutable PixelSurface ownPixels_;  // made at the first paint of a form without a window

@@ -22,7 +22,6 @@
 //  [ ] the system's own error box
 //  [x] a mirror of the controls for screen readers (describeControls)
 //  [ ] the desktop's colour scheme (colorScheme, SchemeChanged)
-//  [ ] pictures at the layout's scale
 
 #include <deque>
 #include <map>

@@ -23,7 +23,6 @@
 //  [ ] the system's own error box
 //  [ ] a mirror of the controls for screen readers (describeControls)
 //  [ ] the desktop's colour scheme (colorScheme, SchemeChanged)
-//  [ ] pictures at the layout's scale
 //
 // The adapter between the toolkit and SDL: with sdl_dense_frame.cpp and wayland_fixed_size.cpp,
 // the only code that speaks SDL.

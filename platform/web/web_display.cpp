@@ -122,7 +122,6 @@ class WebDisplay : public Display {
   }
   int pixelsPerInch() const override { return web::pixelsPerInchFor(ratio_); }
   int bitsPerPixel() const override { return 32; }
-  bool picturesFollowLayoutScale() const override { return true; }
   bool describesControls() const override { return true; }
   void describeControls(WindowId id, std::span<const AccessibleControl> controls) override {
     mirrorControlsInPage(pageId(id), controls);

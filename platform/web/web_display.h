@@ -25,7 +25,6 @@
 //  [ ] the system's own error box
 //  [x] a mirror of the controls for screen readers (describeControls)
 //  [ ] the desktop's colour scheme (colorScheme, SchemeChanged)
-//  [x] pictures at the layout's scale
 //
 // The adapter between the toolkit and a web page. The page's script (page/desktop.js, the object
 // corvulineDesktop) keeps the windows as parts of the page and queues their events; the calls

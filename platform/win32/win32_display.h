@@ -22,7 +22,6 @@
 //  [x] the system's own error box
 //  [ ] a mirror of the controls for screen readers (describeControls)
 //  [x] the desktop's colour scheme (colorScheme, SchemeChanged)
-//  [ ] pictures at the layout's scale
 //
 // What it handles:
 // - Windows: one top-level tool window per form (small caption whose only button is the close

@@ -23,7 +23,6 @@
 //  [ ] the system's own error box
 //  [ ] a mirror of the controls for screen readers (describeControls)
 //  [ ] the desktop's colour scheme (colorScheme, SchemeChanged)
-//  [ ] pictures at the layout's scale
 //
 // Handles: windows of fixed size at their designed place with caption, class, icon, dialog type
 // and modal state (ICCCM, EWMH and Motif hints, window_hints.cpp); whether a window manager runs

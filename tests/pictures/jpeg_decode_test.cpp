@@ -214,6 +214,18 @@ TEST(JpegDecodeTest, FatalErrorBeforeSizingLeavesAnEmptyPicture) {
   EXPECT_EQ(drawn.surface.pixels(), std::vector<Color>(40 * 30, kSentinel));
 }
 
+TEST(JpegDecodeTest, AFailedDecodingIsNotReleasedSoItsErrorIsNotMetAgain) {
+  const Bytes file = withUndefinedQuantTable(fixtures::encodeJpeg({.width = 40, .height = 30}));
+  Drawn drawn(file);
+  toolkit::Canvas canvas(drawn.surface);
+  expectJpegError(*drawn.image, canvas, JERR_NO_QUANT_TABLE);
+  const std::size_t decodes = pictures::jpegDecodeCount();
+  drawn.image->releaseDecodedPixels();
+  EXPECT_TRUE(drawn.image->decoded());
+  EXPECT_NO_THROW(drawn.image->draw(canvas, 0, 0));
+  EXPECT_EQ(pictures::jpegDecodeCount(), decodes);
+}
+
 // The frame header's height and width replaced, the rest of the file unchanged.
 Bytes withFrameSize(Bytes file, int width, int height) {
   const std::size_t frame = fixtures::markerOffset(file, 0xC0);

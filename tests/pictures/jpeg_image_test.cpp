@@ -73,6 +73,24 @@ TEST(JpegImageTest, DecodesOnceAtTheFirstDraw) {
   EXPECT_EQ(surface.pixels(), first);
 }
 
+TEST(JpegImageTest, AReleasedBitmapIsDecodedAgainTheSameAtTheNextDraw) {
+  const auto image = loadJpeg(fixtures::encodeJpeg({.width = 48, .height = 40}));
+  platform::PixelSurface surface(48, 40, kSentinel);
+  toolkit::Canvas canvas(surface);
+  const std::size_t before = pictures::jpegDecodeCount();
+  image->draw(canvas, 0, 0);
+  const std::vector<Color> first = surface.pixels();
+
+  image->releaseDecodedPixels();
+  EXPECT_FALSE(image->decoded());
+  EXPECT_TRUE(image->coversItsSize());
+  EXPECT_EQ(pictures::jpegDecodeCount(), before + 1) << "no decoding until it is drawn";
+  surface.resize(48, 40, kSentinel);
+  image->draw(canvas, 0, 0);
+  EXPECT_EQ(pictures::jpegDecodeCount(), before + 2);
+  EXPECT_EQ(surface.pixels(), first);
+}
+
 TEST(JpegImageTest, EmptyPayloadLoadsAndFailsAtTheFirstDrawOnly) {
   const auto image = loadJpeg({});
   EXPECT_TRUE(image->empty());

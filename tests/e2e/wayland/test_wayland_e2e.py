@@ -1,7 +1,7 @@
 """The real executable, on SDL's Wayland driver, in a headless sway compositor without
 XWayland: the main window and its cover, a topic click, the test-point window opened and closed
 from the keyboard, and the compositor closing the main window; and on an output of scale 2, the
-windows drawn larger at the output's full density while the pictures keep their pixels.
+windows drawn larger at the output's full density, their pictures scaled with them.
 
 Skips (exit code 77) when the machine cannot run sway. The executable comes from CORVULINE_EXE
 and the virtual pointer tool from CORVULINE_VIRTUAL_POINTER (or --corvuline, --virtual-pointer).
@@ -17,6 +17,7 @@ from bounded_process import BoundedProcess
 from corvuline_case import take_path_options
 from corvuline_layout import (COVER_BANNERS_AND_LABEL, DIAGRAM_AREA, Rect,
                               TOPIC_6630_CAMERA_ROW, topic_radio_button)
+from picture_scaling import scaled_exactly
 from pixel_compare import differing_pixel_count, mean_difference
 from wayland_session import OUTPUT_SIZE, SessionUnavailable, WaylandSession
 
@@ -135,13 +136,16 @@ class WaylandTest(WaylandCase):
         self.assert_closing_ends_it()
 
 
+DESIGNED_TEXT_HEIGHT = 13
+
+
 class ScaledOutputTest(WaylandCase):
     # A 4K screen at 200 %: the test-point window fits at the full scale, so the windows are not
     # held back to fit a small screen.
     output_scale = 2
     output_size = (3840, 2160)
 
-    def test_windows_grow_with_the_scale_and_pictures_keep_their_pixels(self):
+    def test_windows_and_their_pictures_grow_with_the_scale(self):
         main = self.wait_for_main_window()
         scale = self.output_scale
         # The layout grows with the pixels per inch (text measured at 192 ppi, so not exactly
@@ -153,30 +157,39 @@ class ScaledOutputTest(WaylandCase):
             return (round(main["left"] * scale + x * growth),
                     round(main["top"] * scale + y * growth))
 
-        # The pictures show at their own size, pixel for pixel, where the diagram area begins:
+        # The pictures show scaled as the layout is, by the measured text height over the
+        # designed 13 (which the main window's width gives back), where the diagram area begins:
         # first the cover (the window is drawn and takes the pointer), then the clicked topic's.
         left, top = pixels(DIAGRAM_AREA.left, DIAGRAM_AREA.top)
+        text_height = round(growth * DESIGNED_TEXT_HEIGHT)
+
+        def scaled(picture, width, height):
+            """The picture scaled smoothly by the windows' scale, its top-left width x height
+            (designed pixels) kept."""
+            return scaled_exactly(picture, text_height, DESIGNED_TEXT_HEIGHT).crop(
+                (0, 0, round(width * text_height / DESIGNED_TEXT_HEIGHT),
+                 round(height * text_height / DESIGNED_TEXT_HEIGHT)))
 
         def best_match(picture):
             return lambda shot: min(self.difference_at(shot, picture, left + dx, top + dy)
                                     for dx in range(-3, 4) for dy in range(-3, 4))
 
-        cover = self.asset("Form1/Image62.bmp").crop((0, 0, DIAGRAM_AREA.width, 150))
+        cover = scaled(self.asset("Form1/Image62.bmp"), DIAGRAM_AREA.width, 150)
         difference, _ = self.session.poll(best_match(cover),
                                           lambda value: value < JPEG_TOLERANCE_LEVELS,
                                           PICTURE_WAIT_SECONDS)
         self.assertLess(difference, JPEG_TOLERANCE_LEVELS,
-                        "the cover is not shown pixel for pixel at the diagram's place")
+                        "the cover is not shown scaled at the diagram's place")
 
         row = topic_radio_button(TOPIC_6630_CAMERA_ROW)
         x, y = pixels(row.left + 24, row.top + row.height // 2)
         self.session.click(x // scale, y // scale)
-        camera = self.asset("Form1/Image18.jpg")
+        camera = scaled(self.asset("Form1/Image18.jpg"), DIAGRAM_AREA.width, DIAGRAM_AREA.height)
         difference, _ = self.session.poll(best_match(camera),
                                           lambda value: value < JPEG_TOLERANCE_LEVELS,
                                           PICTURE_WAIT_SECONDS)
         self.assertLess(difference, JPEG_TOLERANCE_LEVELS,
-                        "6630 Camera is not shown pixel for pixel at the diagram's place")
+                        "6630 Camera is not shown scaled over the whole diagram area")
         self.assert_closing_ends_it()
 
     @staticmethod

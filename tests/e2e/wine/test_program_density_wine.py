@@ -3,7 +3,7 @@
 (Wine's LogPixels), with the X HiDPI test's checks: the cover at start, a topic click showing its
 diagram, the page arrows, "BB5 TP" with a model and "EXIT", "ABOUT" with the photograph and the
 portrait closing it, the close box ending the program with exit code 0; at 120 and 144 the layout
-scaled by the rule and the pictures at their own pixel size. The windows are found inside the
+scaled by the rule and the pictures scaled with it, smoothed. The windows are found inside the
 frames Wine draws; the colours are the classic light scheme of the X11 build, so that pictures
 and faces compare pixel for pixel.
 

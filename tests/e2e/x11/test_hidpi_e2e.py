@@ -5,15 +5,17 @@ The expected layout follows the scaling rule: the window font is enlarged by the
 text height h is measured, and every window's client size and every control's edges are the
 designed ones times h / 13, rounded. The designed layout and h come from window_layout, which
 builds the real windows on the in-memory display with the program's own fonts; the rule is
-applied here. The screen then has to agree: window sizes, pictures at their natural pixel size
-at the scaled places, and clicks at the scaled places doing what they do at 96.
+applied here. The screen then has to agree: window sizes, pictures scaled by the same h / 13 and
+smoothed (Pillow's bilinear enlarging is the reference) at the scaled places, cut at the scaled
+controls' edges, and clicks at the scaled places doing what they do at 96.
 """
 
 from corvuline_case import (CorvulineTestCase, JPEG_TOLERANCE_LEVELS, PICTURE_WAIT_SECONDS,
                             configured_path, run_tests)
 from corvuline_layout import (ABOUT_WINDOW_NAME, MAIN_WINDOW_NAME, Rect,
                               TEST_POINT_WINDOW_NAME)
-from pixel_compare import differing_pixel_count, mean_difference
+from picture_scaling import scaled_exactly
+from pixel_compare import mean_difference
 from program_windows import window_layout
 from virtual_screen import VirtualScreen
 
@@ -38,7 +40,7 @@ def expected_form(designed, text_height):
     """The designed form scaled by the rule: client size, and each control's place in its parent
     and in the form, from its scaled edges."""
     ratio = (text_height, DESIGNED_TEXT_HEIGHT)
-    form = dict(designed, width=scaled(designed["width"], *ratio),
+    form = dict(designed, text_height=text_height, width=scaled(designed["width"], *ratio),
                 height=scaled(designed["height"], *ratio), controls={})
     for control in designed["controls"]:
         left, top = scaled(control["left"], *ratio), scaled(control["top"], *ratio)
@@ -114,7 +116,7 @@ class HiDpiTest(CorvulineTestCase):
                     natural = designed_picture_size(control)
                     self.assertEqual(natural, (wanted["picture_width"],
                                                wanted["picture_height"]),
-                                     f"{where}: a picture keeps its pixel size")
+                                     f"{where}: the stored picture is the designed one")
 
     def check_the_screen(self):
         main = self.expected["Form1"]
@@ -171,20 +173,17 @@ class HiDpiTest(CorvulineTestCase):
         return sorted(radios, key=lambda control: control["top"])
 
     def assert_picture_at(self, window_rect, form, name, asset):
-        """The picture control shows the asset from its scaled top-left corner at its natural
-        size, cut at the control's edges; controls drawn over it are left out."""
+        """The picture control shows the asset scaled by the window's scale, from its scaled
+        top-left corner, cut at the control's edges; controls drawn over it are left out."""
         control = form["controls"][name]
-        area = visible_part(form, control, control["picture_width"], control["picture_height"])
+        scaled_asset = scaled_exactly(self.asset(asset), form["text_height"], DESIGNED_TEXT_HEIGHT)
+        area = visible_part(form, control, *scaled_asset.size)
         covered = [covering_box(area, other) for other in drawn_over(form, control)]
-        expected = self.asset(asset).crop((0, 0, area.width, area.height))
+        expected = scaled_asset.crop((0, 0, area.width, area.height))
         screen_area = area.inside(window_rect)
-        if asset.endswith(".bmp"):
-            measure, good = (lambda shown: differing_pixel_count(shown, expected, covered),
-                             lambda differing: differing == 0)
-        else:
-            measure, good = (lambda shown: mean_difference(blank(shown, covered),
-                                                           blank(expected, covered)),
-                             lambda difference: difference < JPEG_TOLERANCE_LEVELS)
+        measure, good = (lambda shown: mean_difference(blank(shown, covered),
+                                                       blank(expected, covered)),
+                         lambda difference: difference < JPEG_TOLERANCE_LEVELS)
         value, _ = self.screen.poll(lambda shot: measure(shot.crop(screen_area.box())), good,
                                     PICTURE_WAIT_SECONDS)
         self.assertTrue(good(value), f"{asset} is not shown at {screen_area}: {value}")
