@@ -45,6 +45,8 @@ void guardAgainstLateWakeUps() {
 void guardAgainstLateWakeUps() {}
 #endif
 
+constexpr Size kViewerSmallest{160, 120};  // a viewer's smallest client area, in pixels
+
 class SdlDisplay : public Display {
  public:
   SdlDisplay();
@@ -74,6 +76,13 @@ class SdlDisplay : public Display {
  private:
   // Shows a window's last frame again, when it has one.
   bool presentAgain(WindowId id);
+  // A viewer's client area changed size (`points`): new pixels, which the toolkit draws whole.
+  void resized(WindowId id, Size points, const Sink& sink);
+  Size pixelsOf(Size points) const {
+    return {points.width * outputScale_, points.height * outputScale_};
+  }
+  // True for an event the adapter answers itself, without the toolkit.
+  bool answered(const SDL_WindowEvent& e, const Sink& sink);
 
   // Where a modal window belongs. Wayland forgets a window's parent when the window is hidden,
   // so the parent is given again each time the window is shown.
@@ -87,6 +96,11 @@ class SdlDisplay : public Display {
   std::unordered_map<WindowId, PixelSurface> conversionBuffers_;
   // The windows that have shown a frame: an exposure of one is answered from its surface.
   std::unordered_set<WindowId> presented_;
+  // The resizable windows (WindowRole::Viewer) with their client areas' sizes in pixels, and
+  // those of them whose pixels of a new size the toolkit has not drawn yet: it draws them whole
+  // after Resized, so their exposures wait for it.
+  std::unordered_map<WindowId, Size> viewers_;
+  std::unordered_set<WindowId> undrawnViewers_;
 };
 
 bool videoDriverIs(const char* name) {
@@ -181,6 +195,15 @@ Key keyOf(SDL_Keycode sym) {
       return Key::Down;
     case SDLK_F4:
       return Key::F4;
+    case SDLK_PLUS:
+    case SDLK_KP_PLUS:
+      return Key::Plus;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+      return Key::Minus;
+    case SDLK_0:
+    case SDLK_KP_0:
+      return Key::Zero;
     default:
       return Key::Other;
   }
@@ -226,6 +249,27 @@ void translateWindowEvent(const SDL_WindowEvent& w, const Display::Sink& sink) {
   }
 }
 
+Modifiers modifiersOf(Uint16 mod) {
+  return {(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0};
+}
+
+// A turn of the wheel, or a trackpad's scroll, at the pointer: each direction that moved as a
+// turn of its own, in 120ths of a notch. SDL counts a fraction of a notch in the precise amounts.
+void translateWheel(const SDL_MouseWheelEvent& w, const Display::Sink& sink, int scale) {
+  const int sign = w.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+  const Point at{w.mouseX * scale, w.mouseY * scale};
+  // The wheel event carries no modifiers: those held now.
+  const Modifiers modifiers = modifiersOf(static_cast<Uint16>(SDL_GetModState()));
+  const auto send = [&](float precise, Sint32 whole, bool horizontal) {
+    const int notches120 =
+        precise != 0 ? static_cast<int>(std::lround(precise * 120)) : static_cast<int>(whole) * 120;
+    if (notches120 != 0)
+      sink(handleOf(w.windowID), MouseWheel{at, sign * notches120, horizontal, modifiers});
+  };
+  send(w.preciseY, w.y, false);
+  send(w.preciseX, w.x, true);
+}
+
 // `scale`: pixels per point of the pointer's places.
 void translate(const SDL_Event& e, const Display::Sink& sink, int scale) {
   switch (e.type) {
@@ -238,12 +282,18 @@ void translate(const SDL_Event& e, const Display::Sink& sink, int scale) {
       if (auto b = buttonOf(e.button.button))
         sink(handleOf(e.button.windowID), MouseUp{*b, {e.button.x * scale, e.button.y * scale}});
       break;
-    case SDL_KEYDOWN: {
-      const Uint16 mod = e.key.keysym.mod;
-      const Modifiers m{(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0};
-      sink(handleOf(e.key.windowID), KeyDown{keyOf(e.key.keysym.sym), m, e.key.repeat != 0});
+    case SDL_MOUSEMOTION:
+      // SDL keeps the mouse for the window a button was pressed in until its release.
+      if (e.motion.state != 0)
+        sink(handleOf(e.motion.windowID), MouseMove{{e.motion.x * scale, e.motion.y * scale}});
       break;
-    }
+    case SDL_MOUSEWHEEL:
+      translateWheel(e.wheel, sink, scale);
+      break;
+    case SDL_KEYDOWN:
+      sink(handleOf(e.key.windowID),
+           KeyDown{keyOf(e.key.keysym.sym), modifiersOf(e.key.keysym.mod), e.key.repeat != 0});
+      break;
     case SDL_WINDOWEVENT:
       translateWindowEvent(e.window, sink);
       break;
@@ -265,6 +315,7 @@ Display::WindowId SdlDisplay::createWindow(const std::string& caption, const Rec
                                            WindowRole role) {
   Uint32 flags = SDL_WINDOW_HIDDEN;
   if (role == WindowRole::Dialog) flags |= SDL_WINDOW_UTILITY;
+  if (role == WindowRole::Viewer) flags |= SDL_WINDOW_RESIZABLE;
   if (outputScale_ > 1) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
   const auto points = [this](int pixels) { return (pixels + outputScale_ - 1) / outputScale_; };
   SDL_Window* w =
@@ -280,6 +331,10 @@ Display::WindowId SdlDisplay::createWindow(const std::string& caption, const Rec
     SDL_DestroyWindow(w);
     throw;
   }
+  if (role == WindowRole::Viewer) {
+    viewers_[id] = {r.width, r.height};
+    SDL_SetWindowMinimumSize(w, points(kViewerSmallest.width), points(kViewerSmallest.height));
+  }
   return id;
 }
 
@@ -288,6 +343,8 @@ void SdlDisplay::destroyWindow(WindowId id) {
   denseFrames_.erase(id);
   conversionBuffers_.erase(id);
   presented_.erase(id);
+  viewers_.erase(id);
+  undrawnViewers_.erase(id);
   if (SDL_Window* w = windowOf(id)) SDL_DestroyWindow(w);
 }
 
@@ -317,7 +374,7 @@ void SdlDisplay::show(WindowId id) {
   SDL_Window* w = windowOf(id);
   if (w == nullptr) return;
   SDL_ShowWindow(w);
-  holdWaylandWindowSize(w);
+  if (!viewers_.contains(id)) holdWaylandWindowSize(w);
   const auto parent = modalParents_.find(id);
   if (parent == modalParents_.end()) return;
   if (SDL_Window* p = windowOf(parent->second)) SDL_SetWindowModalFor(w, p);
@@ -367,6 +424,7 @@ SurfaceView SdlDisplay::windowSurface(WindowId id) {
 void SdlDisplay::present(WindowId id, std::span<const Rect> dirty) {
   SDL_Window* w = windowOf(id);
   if (w == nullptr) return;
+  undrawnViewers_.erase(id);
   if (const auto dense = denseFrames_.find(id); dense != denseFrames_.end()) {
     dense->second->present(dirty);
     presented_.insert(id);
@@ -406,15 +464,40 @@ bool SdlDisplay::presentAgain(WindowId id) {
   return w != nullptr && SDL_UpdateWindowSurface(w) == 0;
 }
 
+void SdlDisplay::resized(WindowId id, Size points, const Sink& sink) {
+  const Size size = pixelsOf(points);
+  viewers_[id] = size;
+  if (denseFrames_.contains(id)) {
+    denseFrames_.erase(id);  // a window has one renderer: the old frame's goes first
+    denseFrames_[id] = std::make_unique<SdlDenseFrame>(windowOf(id), size);
+  }
+  undrawnViewers_.insert(id);
+  sink(id, Resized{size});
+}
+
+bool SdlDisplay::answered(const SDL_WindowEvent& e, const Sink& sink) {
+  const WindowId id = handleOf(e.windowID);
+  switch (e.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // A new surface, which holds no frame until the form draws it again.
+      presented_.erase(id);
+      if (const auto viewer = viewers_.find(id);
+          viewer != viewers_.end() && viewer->second != pixelsOf({e.data1, e.data2})) {
+        resized(id, {e.data1, e.data2}, sink);
+        return true;
+      }
+      return false;  // the same size: drawn again as after an exposure
+    case SDL_WINDOWEVENT_EXPOSED:
+      // Answered from the window's own pixels once it has shown a frame.
+      return undrawnViewers_.contains(id) || presentAgain(id);
+    default:
+      return false;
+  }
+}
+
 void SdlDisplay::pumpEvents(const Sink& sink, bool wait) {
-  // An exposure of a window that has shown a frame is answered from the window's own pixels.
-  // A size change brings a new surface, which holds no frame until the form draws it again.
   const auto handle = [&](const SDL_Event& e) {
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-      presented_.erase(handleOf(e.window.windowID));
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED &&
-        presentAgain(handleOf(e.window.windowID)))
-      return;
+    if (e.type == SDL_WINDOWEVENT && answered(e.window, sink)) return;
     translate(e, sink, outputScale_);
   };
   SDL_Event e;

@@ -13,9 +13,11 @@
 //  [x] CaptureLost when the system takes the mouse away
 //        on a lost focus
 //  [x] CloseRequest, Activated, Moved
-//  [ ] resizable viewer windows, Resized with pixels of the new size
-//  [ ] pointer motion while a button is held; the wheel and a trackpad's scroll
-//  [ ] keys +, - and 0 on the main keyboard and the keypad
+//  [x] resizable viewer windows, Resized with pixels of the new size
+//  [x] pointer motion while a button is held; the wheel and a trackpad's scroll
+//        SDL_MOUSEWHEEL's precise amounts; no pinch (SDL 2 has none)
+//  [x] keys +, - and 0 on the main keyboard and the keypad
+//        SDLK_PLUS and the keypad's +; Shift with = on a US layout is not +
 //  [x] Quit when the session ends
 //  [x] the screen's size
 //  [x] the work area of a monitor and the frame around a window
@@ -28,11 +30,15 @@
 // the only code that speaks SDL.
 //
 // Events it turns into the toolkit's messages: mouse button presses and releases (left, right,
-// middle; the press with its click count), key presses (Tab, Enter and keypad Enter, Space,
-// Escape, the arrows, F4, with Shift/Ctrl/Alt, and whether SDL repeats a held key; every other key
-// as Key::Other), and of the window events: close, exposed, size changed (as exposed), focus
-// gained, focus lost (as a lost mouse capture) and moved; SDL_QUIT becomes Quit for the whole
-// session. Events it leaves alone: mouse motion and wheel, key releases, text input, other mouse
+// middle; the press with its click count), motion while a button is held, the wheel at the
+// pointer (SDL_MouseWheelEvent's mouseX and mouseY, its precise amounts in 120ths, the modifiers
+// held now), key presses (Tab, Enter and keypad Enter, Space, Escape, the arrows, F4, + - 0 and
+// the keypad's, with Shift/Ctrl/Alt, and whether SDL repeats a held key; every other key as
+// Key::Other), and of the window events: close, exposed, size changed (Resized for a viewer, with
+// a new surface or dense frame, else as exposed), focus gained, focus lost (as a lost mouse
+// capture) and moved; SDL_QUIT becomes Quit for the whole session. Viewers are
+// SDL_WINDOW_RESIZABLE with a smallest size of 160 × 120 and keep no fixed size on Wayland.
+// Events it leaves alone: motion without a button, key releases, text input, other mouse
 // buttons, window shown/hidden/minimised/enter/leave, and everything else SDL reports.
 
 #include <memory>

@@ -1,6 +1,7 @@
 #include "platform/win32/dib_image.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform::win32 {
 
@@ -41,6 +42,18 @@ bool DibImage::make(Size size) {
   previous_ = SelectObject(dc_, bitmap_);
   bits_ = static_cast<std::uint32_t*>(bits);
   size_ = size;
+  return true;
+}
+
+bool DibImage::remake(Size size) {
+  DibImage old;
+  std::swap(old.dc_, dc_);
+  std::swap(old.bitmap_, bitmap_);
+  std::swap(old.previous_, previous_);
+  std::swap(old.bits_, bits_);
+  std::swap(old.size_, size_);
+  if (!make(size)) return false;
+  if (old.made()) old.draw(dc_, {0, 0, size.width, size.height});
   return true;
 }
 

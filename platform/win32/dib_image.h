@@ -20,6 +20,9 @@ class DibImage {
 
   // Makes the pixels for a client area of `size`; false when Windows has no memory for them.
   bool make(Size size);
+  // New pixels of `size` that begin as the old ones where both have pixels, black elsewhere; on
+  // failure no pixels at all. For a window whose client area changed size.
+  bool remake(Size size);
   bool made() const { return bits_ != nullptr; }
   Size size() const { return size_; }
 

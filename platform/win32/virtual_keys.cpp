@@ -7,6 +7,9 @@ namespace {
 constexpr unsigned vkTab = 0x09, vkReturn = 0x0D, vkEscape = 0x1B, vkSpace = 0x20;
 constexpr unsigned vkLeft = 0x25, vkUp = 0x26, vkRight = 0x27, vkDown = 0x28;
 constexpr unsigned vkF4 = 0x73;
+constexpr unsigned vkZero = 0x30, vkNumpad0 = 0x60, vkAdd = 0x6B, vkSubtract = 0x6D;
+// The main keyboard's keys that type "+" and "-", on every layout (with Shift where it needs it).
+constexpr unsigned vkOemPlus = 0xBB, vkOemMinus = 0xBD;
 }  // namespace
 
 Key keyOfVirtualKey(unsigned virtualKey) {
@@ -29,6 +32,15 @@ Key keyOfVirtualKey(unsigned virtualKey) {
       return Key::Down;
     case vkF4:
       return Key::F4;
+    case vkAdd:
+    case vkOemPlus:
+      return Key::Plus;
+    case vkSubtract:
+    case vkOemMinus:
+      return Key::Minus;
+    case vkZero:
+    case vkNumpad0:
+      return Key::Zero;
     default:
       return Key::Other;
   }

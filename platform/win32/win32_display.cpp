@@ -17,6 +17,7 @@
 #include "platform/win32/system_function.h"
 #include "platform/win32/taskbar_preview.h"
 #include "platform/win32/virtual_keys.h"
+#include "platform/win32/wheel_message.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_frame.h"
 #include "platform/win32/work_area.h"
@@ -31,8 +32,22 @@ constexpr wchar_t kFormClass[] = L"CorvulineForm";
 constexpr wchar_t kApplicationClass[] = L"CorvulineApplication";
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPSIBLINGS;
 constexpr DWORD kFormExStyle = WS_EX_TOOLWINDOW;
+// A viewer is an overlapped window with a sizing border and a maximize box; owned, it has no
+// taskbar button of its own either.
+constexpr DWORD kViewerStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_CLIPSIBLINGS;
+constexpr DWORD kViewerExStyle = 0;
+constexpr Size kViewerSmallestClient{160, 120};
 constexpr DWORD kApplicationStyle =
     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS;
+
+DWORD styleOf(WindowRole role) {
+  return role == WindowRole::Viewer ? kViewerStyle : kFormStyle;
+}
+
+DWORD exStyleOf(WindowRole role) {
+  return role == WindowRole::Viewer ? kViewerExStyle : kFormExStyle;
+}
 
 std::wstring wide(const std::string& utf8) {
   const std::u16string text = utf16FromUtf8(utf8);
@@ -74,6 +89,7 @@ struct Win32Window {
   Size client;
   WindowRole role = WindowRole::Main;
   HWND disabledOwner = nullptr;  // the window this one disabled while it is shown modally
+  bool reportsSize = false;      // a viewer, once made at its size: reports each new size
   DibImage image;
 };
 
@@ -114,10 +130,17 @@ class Win32Display : public Display {
   Win32Window* find(WindowId id);
   Win32Window* mainWindow();
   void post(WindowId id, Message message) { pending_.emplace_back(id, std::move(message)); }
-  FrameInsets frameAtDensity(UINT dpi) const;
+  // Posts `message`, or puts it in place of the last one waiting when that is of the same kind
+  // for the same window: only the latest pointer place or size counts.
+  void postLatest(WindowId id, Message message);
+  FrameInsets frameAtDensity(UINT dpi, WindowRole role = WindowRole::Main) const;
   void mouseDown(Win32Window& w, MouseButton button, LPARAM lParam);
   void mouseUp(Win32Window& w, MouseButton button, WPARAM wParam, LPARAM lParam);
   void keyDown(Win32Window& w, WPARAM virtualKey, LPARAM lParam);
+  void mouseMove(Win32Window& w, WPARAM wParam, LPARAM lParam);
+  void mouseWheel(Win32Window& w, WPARAM wParam, LPARAM lParam, bool horizontal);
+  void resized(Win32Window& w, Size size);
+  void limitViewerSize(Win32Window& w, MINMAXINFO& info);
   void captureChanged(Win32Window& w, HWND newCapture);
   void paint(Win32Window& w);
   void keepLayoutAtNewDensity(Win32Window& w, WPARAM wParam, const RECT& suggested);
@@ -262,12 +285,12 @@ FrameInsets Win32Display::frameInsets(WindowId id) {
   return frameAtDensity(static_cast<UINT>(pixelsPerInch_));
 }
 
-FrameInsets Win32Display::frameAtDensity(UINT dpi) const {
+FrameInsets Win32Display::frameAtDensity(UINT dpi, WindowRole role) const {
   RECT r{0, 0, 0, 0};
   if (user32_.adjustWindowRectExForDpi != nullptr)
-    user32_.adjustWindowRectExForDpi(&r, kFormStyle, FALSE, kFormExStyle, dpi);
+    user32_.adjustWindowRectExForDpi(&r, styleOf(role), FALSE, exStyleOf(role), dpi);
   else
-    AdjustWindowRectEx(&r, kFormStyle, FALSE, kFormExStyle);
+    AdjustWindowRectEx(&r, styleOf(role), FALSE, exStyleOf(role));
   return insetsOfAdjustedRect(r.left, r.top, r.right, r.bottom);
 }
 
@@ -278,12 +301,13 @@ Display::WindowId Win32Display::createWindow(const std::string& caption, const R
   w.display = this;
   w.client = {r.width, r.height};
   w.role = role;
-  const Rect outer =
-      outerRectOf({r.left, r.top}, w.client, frameAtDensity(static_cast<UINT>(pixelsPerInch_)));
-  CreateWindowExW(kFormExStyle, kFormClass, wide(caption).c_str(), kFormStyle, outer.left,
+  const Rect outer = outerRectOf({r.left, r.top}, w.client,
+                                 frameAtDensity(static_cast<UINT>(pixelsPerInch_), role));
+  CreateWindowExW(exStyleOf(role), kFormClass, wide(caption).c_str(), styleOf(role), outer.left,
                   outer.top, outer.width, outer.height, application_, nullptr, instance_, &w);
   if (w.hwnd == nullptr) unavailable("cannot create a window");
   giveClientAreaItsSize(w.hwnd, w.client);
+  w.reportsSize = role == WindowRole::Viewer;
   windows_.emplace(w.id, std::move(owned));
   rethrowFromProcedures();
   return w.id;
@@ -436,6 +460,41 @@ void Win32Display::keyDown(Win32Window& w, WPARAM virtualKey, LPARAM lParam) {
        keyDownOf(static_cast<unsigned>(virtualKey), static_cast<std::uint64_t>(lParam), modifiers));
 }
 
+void Win32Display::mouseMove(Win32Window& w, WPARAM wParam, LPARAM lParam) {
+  // Only a press made in this window holds its capture; outside it the coordinates run on.
+  if ((wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0 || GetCapture() != w.hwnd) return;
+  postLatest(w.id, MouseMove{{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}});
+}
+
+void Win32Display::mouseWheel(Win32Window& w, WPARAM wParam, LPARAM lParam, bool horizontal) {
+  POINT pointer{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};  // on the screen
+  ScreenToClient(w.hwnd, &pointer);
+  post(w.id, wheelOf(static_cast<std::uint64_t>(wParam), horizontal, {pointer.x, pointer.y},
+                     (GetKeyState(VK_MENU) & 0x8000) != 0));
+}
+
+void Win32Display::resized(Win32Window& w, Size size) {
+  if (!w.reportsSize || size.width <= 0 || size.height <= 0 || size == w.client) return;
+  w.client = size;
+  // Windows paints the window from these pixels while the user drags its border, before the
+  // layer hears of the new size: they keep the old picture until the layer draws them whole.
+  if (w.image.made()) w.image.remake(size);
+  postLatest(w.id, Resized{size});
+}
+
+void Win32Display::limitViewerSize(Win32Window& w, MINMAXINFO& info) {
+  const Rect smallest = outerRectOf({0, 0}, kViewerSmallestClient, frameOfWindow(w.hwnd));
+  info.ptMinTrackSize = {smallest.width, smallest.height};
+}
+
+void Win32Display::postLatest(WindowId id, Message message) {
+  if (!pending_.empty() && pending_.back().first == id &&
+      pending_.back().second.index() == message.index())
+    pending_.back().second = std::move(message);
+  else
+    post(id, std::move(message));
+}
+
 void Win32Display::keepLayoutAtNewDensity(Win32Window& w, WPARAM wParam, const RECT& suggested) {
   // The client area keeps its size in pixels; only the frame follows the new density.
   const Rect outer = outerRectOf({suggested.left, suggested.top}, w.client,
@@ -470,6 +529,15 @@ LRESULT Win32Display::formMessage(Win32Window& w, UINT message, WPARAM wParam, L
     case WM_MBUTTONUP:
       mouseUp(w, MouseButton::Middle, wParam, lParam);
       return 0;
+    case WM_MOUSEMOVE:
+      mouseMove(w, wParam, lParam);
+      return 0;
+    case WM_MOUSEWHEEL:
+      mouseWheel(w, wParam, lParam, false);
+      return 0;
+    case WM_MOUSEHWHEEL:
+      mouseWheel(w, wParam, lParam, true);
+      return 0;
     case WM_KEYDOWN:
       keyDown(w, wParam, lParam);
       return 0;
@@ -502,8 +570,18 @@ LRESULT Win32Display::formMessage(Win32Window& w, UINT message, WPARAM wParam, L
       const auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
       if ((pos->flags & SWP_NOMOVE) == 0 && IsWindowVisible(w.hwnd))
         post(w.id, Moved{{pos->x, pos->y}});
-      return 0;  // no WM_SIZE or WM_MOVE: the size is fixed and the move is reported here
+      // Only a viewer changes size: DefWindowProc sends it WM_SIZE. The others need no WM_SIZE
+      // or WM_MOVE: their size is fixed and the move is reported here.
+      if (w.role == WindowRole::Viewer) break;
+      return 0;
     }
+    case WM_SIZE:
+      if (wParam != SIZE_MINIMIZED) resized(w, {LOWORD(lParam), HIWORD(lParam)});
+      return 0;
+    case WM_GETMINMAXINFO:
+      if (w.role != WindowRole::Viewer) break;
+      limitViewerSize(w, *reinterpret_cast<MINMAXINFO*>(lParam));
+      return 0;
     case WM_DPICHANGED:
       keepLayoutAtNewDensity(w, wParam, *reinterpret_cast<const RECT*>(lParam));
       return 0;

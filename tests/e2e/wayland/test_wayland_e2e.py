@@ -1,7 +1,8 @@
 """The real executable, on SDL's Wayland driver, in a headless sway compositor without
 XWayland: the main window and its cover, a topic click, the test-point window opened and closed
 from the keyboard, and the compositor closing the main window; and on an output of scale 2, the
-windows drawn larger at the output's full density, their pictures scaled with them.
+windows drawn larger at the output's full density, their pictures scaled with them; the
+zoom view opened by a double click on a diagram, fitted, and closed by Escape.
 
 Skips (exit code 77) when the machine cannot run sway. The executable comes from CORVULINE_EXE
 and the virtual pointer tool from CORVULINE_VIRTUAL_POINTER (or --corvuline, --virtual-pointer).
@@ -137,6 +138,60 @@ class WaylandTest(WaylandCase):
 
 
 DESIGNED_TEXT_HEIGHT = 13
+
+
+class ZoomViewTest(WaylandCase):
+    VIEW_NAME = "6630 Camera"
+    # Smoothing, JPEG decoding and rounding of the scale differ a little from Pillow's.
+    ZOOM_TOLERANCE_LEVELS = 10
+
+    def is_view(self, window):
+        return window["name"] == self.VIEW_NAME
+
+    def test_double_click_opens_the_view_fitted_and_escape_closes_it(self):
+        main = self.wait_for_main_window()
+        diagram_area = placed(main, DIAGRAM_AREA)
+        shown = self.asset("Form1/Image18.jpg").crop((0, 0, diagram_area.width,
+                                                      diagram_area.height))
+        # The pointer's first place in a newly mapped window may be lost: the topic is clicked
+        # until its diagram shows.
+        for _ in range(3):
+            self.session.click(*placed(main, topic_radio_button(TOPIC_6630_CAMERA_ROW)).centre())
+            difference, _ = self.session.poll(
+                lambda shot: mean_difference(shot.crop(diagram_area.box()), shown),
+                lambda value: value < JPEG_TOLERANCE_LEVELS, 3)
+            if difference < JPEG_TOLERANCE_LEVELS:
+                break
+        self.assertLess(difference, JPEG_TOLERANCE_LEVELS, "the click did not show 6630 Camera")
+        self.session.double_click(*diagram_area.centre())
+        try:
+            view = self.session.wait_for_window(self.is_view, self.VIEW_NAME)
+        except AssertionError as error:
+            raise AssertionError(f"{error}\nstderr: {self.app.stderr_text()}")
+        self.assertGreater(view["height"], MAIN_WINDOW_SIZE[1], "as large as the output allows")
+
+        # Whatever size the compositor gave it (a tile is a new size), the diagram is fitted
+        # and centred in it: its middle as Pillow scales it.
+        diagram = self.asset("Form1/Image18.jpg")
+        scale = min(view["width"] / diagram.width, view["height"] / diagram.height)
+        size = (round(diagram.width * scale), round(diagram.height * scale))
+        origin = ((view["width"] - diagram.width * scale) / 2,
+                  (view["height"] - diagram.height * scale) / 2)
+        middle = (int(origin[0] + size[0] / 2), int(origin[1] + size[1] / 2))
+        box = (middle[0] - 100, middle[1] - 100, middle[0] + 100, middle[1] + 100)
+        expected = diagram.resize(size, Image.BILINEAR).crop(
+            (round(box[0] - origin[0]), round(box[1] - origin[1]),
+             round(box[2] - origin[0]), round(box[3] - origin[1])))
+        on_output = (view["left"] + box[0], view["top"] + box[1],
+                     view["left"] + box[2], view["top"] + box[3])
+        difference, _ = self.session.poll(
+            lambda shot: mean_difference(shot.crop(on_output), expected),
+            lambda value: value < self.ZOOM_TOLERANCE_LEVELS, PICTURE_WAIT_SECONDS)
+        self.assertLess(difference, self.ZOOM_TOLERANCE_LEVELS, "not fitted and centred")
+
+        self.session.press("Escape")
+        self.assertTrue(self.session.wait_until_gone(self.is_view), "Escape did not close it")
+        self.assert_closing_ends_it()
 
 
 class ScaledOutputTest(WaylandCase):

@@ -198,6 +198,12 @@ class WaylandSession(ScreenshotPolling):
         self.run_tool("swaymsg", "seat - cursor press button1")
         self.run_tool("swaymsg", "seat - cursor release button1")
 
+    def double_click(self, x, y):
+        """Two left clicks at one spot, well within SDL's double-click time."""
+        self.click(x, y)
+        self.run_tool("swaymsg", "seat - cursor press button1")
+        self.run_tool("swaymsg", "seat - cursor release button1")
+
     def press(self, key, modifier=None):
         """A key press and release through a virtual keyboard of its own, to the focused window.
         The pause lets the seat take the new keyboard first: sway 1.7 crashes when a key from a

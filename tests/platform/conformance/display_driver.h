@@ -49,6 +49,11 @@ class DisplayDriver {
   virtual std::string movePointer(WindowId /*window*/, platform::Point /*point*/) {
     return "the adapter reports no pointer motion";
   }
+  // The system gives the (resizable) window a client area of `size`, as a user dragging its
+  // border would. Empty when done, else why it cannot be made to here.
+  virtual std::string resizeWindow(WindowId /*window*/, platform::Size /*size*/) {
+    return "the adapter makes no resizable windows";
+  }
   // The system takes the mouse from the window while its button is held. Empty when done, else
   // why it cannot be made to here.
   virtual std::string takeMouseAway(WindowId window) = 0;

@@ -36,6 +36,10 @@ class MemoryDriver : public DisplayDriver {
     if (held_) display_->queue(window, platform::MouseMove{point});
     return {};
   }
+  std::string resizeWindow(WindowId window, platform::Size size) override {
+    display_->resizeWindow(window, size);
+    return {};
+  }
   std::string takeMouseAway(WindowId window) override {
     display_->queue(window, platform::CaptureLost{});
     return {};

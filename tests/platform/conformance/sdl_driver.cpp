@@ -72,9 +72,39 @@ class SdlDriver : public DisplayDriver {
   }
   void press(WindowId window, platform::Point point) override {
     pushButton(SDL_MOUSEBUTTONDOWN, window, point);
+    held_ = true;
   }
   void release(WindowId window, platform::Point point) override {
     pushButton(SDL_MOUSEBUTTONUP, window, point);
+    held_ = false;
+  }
+  std::string turnWheel(WindowId window, platform::Point point, bool up) override {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.windowID = sdlIdOf(window);
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    e.wheel.y = up ? 1 : -1;
+    e.wheel.preciseY = up ? 1.0f : -1.0f;
+    e.wheel.mouseX = point.x;
+    e.wheel.mouseY = point.y;
+    SDL_PushEvent(&e);
+    return {};
+  }
+  // SDL reports every motion over the window, with the buttons held in its state.
+  std::string movePointer(WindowId window, platform::Point point) override {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = sdlIdOf(window);
+    e.motion.state = held_ ? SDL_BUTTON_LMASK : 0;
+    e.motion.x = point.x;
+    e.motion.y = point.y;
+    SDL_PushEvent(&e);
+    return {};
+  }
+  // The dummy driver takes any size at once and reports it as a window manager would.
+  std::string resizeWindow(WindowId window, platform::Size size) override {
+    SDL_SetWindowSize(SDL_GetWindowFromID(sdlIdOf(window)), size.width, size.height);
+    return {};
   }
   std::string takeMouseAway(WindowId window) override {
     pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST, window);
@@ -107,6 +137,8 @@ class SdlDriver : public DisplayDriver {
     e.window.windowID = sdlIdOf(window);
     SDL_PushEvent(&e);
   }
+
+  bool held_ = false;
 };
 
 }  // namespace

@@ -125,6 +125,15 @@ class XcbDriver : public DisplayDriver {
     sync();
     return {};
   }
+  // With no window manager, the configure request is the new size.
+  std::string resizeWindow(WindowId window, platform::Size size) override {
+    const std::uint32_t values[] = {static_cast<std::uint32_t>(size.width),
+                                    static_cast<std::uint32_t>(size.height)};
+    xcb_configure_window(system_, xcbIdOf(window),
+                         XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+    sync();
+    return {};
+  }
   std::string takeMouseAway(WindowId window) override {
     // As a window manager's window switcher does: it takes the keyboard from the window that
     // has it while the button is still held there.

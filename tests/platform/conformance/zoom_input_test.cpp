@@ -1,10 +1,12 @@
-// The wheel at the pointer, and pointer motion only while a button is held.
+// The wheel at the pointer, pointer motion only while a button is held, and the keys + - 0.
 #include "tests/platform/conformance/conformance_test.h"
 
 namespace conformance {
 
 namespace {
 
+using platform::Key;
+using platform::KeyDown;
 using platform::MouseMove;
 using platform::MouseWheel;
 using platform::Point;
@@ -47,6 +49,38 @@ TEST_P(ZoomInput, MotionComesWhileTheButtonIsHeldAndNotOtherwise) {
   for (const MouseMove& m : moves)
     EXPECT_FALSE(m.position == (Point{25, 25}) || m.position == (Point{100, 100}))
         << "a move without the button held";
+}
+
+TEST_P(ZoomInput, AViewerGivenANewSizeSaysSoAndGivesPixelsOfThatSize) {
+  openDisplay();
+  const WindowId w = display->createWindow("Viewer", kWindowRect, platform::WindowRole::Viewer);
+  display->show(w);
+  driver->awaitShown(w);
+  deliveries->drain();
+  deliveries->clear();
+  const platform::Size larger{kWindowRect.width + 90, kWindowRect.height + 70};
+  if (const std::string refusal = driver->resizeWindow(w, larger); !refusal.empty())
+    GTEST_SKIP() << refusal;
+  deliveries->drain();
+  const std::vector<platform::Resized> sizes = deliveries->of<platform::Resized>(w);
+  ASSERT_FALSE(sizes.empty()) << "no Resized";
+  EXPECT_EQ(sizes.back().size, larger);
+  const platform::SurfaceView pixels = display->windowSurface(w);
+  EXPECT_EQ(pixels.width, larger.width);
+  EXPECT_EQ(pixels.height, larger.height);
+}
+
+TEST_P(ZoomInput, TheKeysThatTypePlusMinusAndZeroComeAsThoseKeys) {
+  openDisplay();
+  const WindowId w = shownWindow();
+  for (const Key key : {Key::Plus, Key::Minus, Key::Zero}) {
+    deliveries->clear();
+    driver->holdKey(w, key);
+    deliveries->drain();
+    const std::vector<KeyDown> keys = deliveries->of<KeyDown>(w);
+    ASSERT_FALSE(keys.empty());
+    EXPECT_EQ(keys.front().key, key) << static_cast<int>(key);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Adapters, ZoomInput, ::testing::ValuesIn(driverNames()), adapterName);
