@@ -34,6 +34,18 @@ def window_layout(ppi=96):
     return json.loads(done.stdout)
 
 
+def descendants(window):
+    """Every window below `window`, depth first; one that goes meanwhile is passed over with what
+    was below it."""
+    try:
+        children = window.query_tree().children
+    except Exception:  # gone meanwhile
+        return
+    for child in children:
+        yield child
+        yield from descendants(child)
+
+
 class ProgramWindows:
     """The three windows of the program, found by their names."""
 
@@ -60,19 +72,14 @@ class ProgramWindows:
             time.sleep(0.1)
 
     def _walk(self, window):
-        try:
-            children = window.query_tree().children
-        except Exception:  # gone meanwhile
-            return
-        for child in children:
+        for child in descendants(window):
             try:
                 name = child.get_wm_name()
-            except Exception:
+            except Exception:  # gone meanwhile
                 continue
             for form, pattern in FORMS.items():
                 if isinstance(name, str) and re.match(pattern, name) and form not in self.ids:
                     self.ids[form] = child
-            self._walk(child)
 
     def shown(self, form):
         return self.ids[form].get_attributes().map_state == X.IsViewable
@@ -83,24 +90,14 @@ class ProgramWindows:
         window manager may not have mapped it yet) until it is destroyed. None when there is
         none."""
         owners = {window.id for window in self.ids.values()}
-        found = []
-
-        def walk(window):
+        for child in descendants(self.root):
             try:
-                children = window.query_tree().children
+                owner = child.get_wm_transient_for()
             except Exception:  # gone meanwhile
-                return
-            for child in children:
-                try:
-                    owner = child.get_wm_transient_for()
-                except Exception:
-                    continue
-                if owner is not None and owner.id in owners and child.id not in owners:
-                    found.append(child)
-                walk(child)
-
-        walk(self.root)
-        return found[0] if found else None
+                continue
+            if owner is not None and owner.id in owners and child.id not in owners:
+                return child
+        return None
 
     def close_window(self, window):
         """A close request to any window (WM_DELETE_WINDOW)."""
